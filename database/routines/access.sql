@@ -1,0 +1,22 @@
+create function CurrentLogin() returns text
+language sql stable as $$ select upper(session_user) $$;
+
+create function IsSupervisor() returns boolean
+language sql stable security definer set search_path = dba, pg_temp as $$
+    select exists (select from Logins where LoginID = upper(session_user) and Level = 3)
+$$;
+
+-- Makes a login and its role. Only whoever may create roles can call it. A null password leaves the role
+-- without one, which suits a server that authenticates in another way.
+create procedure AddLogin(p_login text, p_name text, p_level integer, p_password text default null)
+language plpgsql set search_path = dba, pg_temp as $$
+begin
+    if not exists (select from pg_roles where rolname = lower(p_login)) then
+        execute format('create role %I login', lower(p_login));
+    end if;
+    if p_password is not null then
+        execute format('alter role %I password %L', lower(p_login), p_password);
+    end if;
+    execute format('grant tolvo_user to %I', lower(p_login));
+    insert into Logins (LoginID, Name, Level) values (upper(p_login), p_name, p_level);
+end $$;

@@ -1,0 +1,26 @@
+-- Who may sign on, and what each login may do. A login is the database role of the same name in lower case.
+
+--@ LOGINS LGN "login"
+create table Logins (
+    LoginID varchar(12) primary key check (LoginID = upper(LoginID)),
+    Name    varchar(50) not null default '',
+    Level   smallint not null default 1 check (Level between 1 and 3) -- 3 is a supervisor
+);
+
+--@ ACCESSRIGHTS ACR "access right"
+create table AccessRights (
+    LoginID   varchar(12) not null references Logins on update cascade on delete cascade,
+    RightsKey varchar(50) not null,
+    Mask      bigint not null default 0, -- bit k-1 grants the k-th right of the key's list
+    primary key (LoginID, RightsKey)
+);
+
+--@ PRESERVEDVALUES PRV "preserved value"
+create table PreservedValues (
+    LoginID varchar(12) not null references Logins on update cascade on delete cascade,
+    Module  varchar(10) not null,
+    Section varchar(50) not null,
+    Entry   varchar(50) not null,
+    Value   text not null default '',
+    primary key (LoginID, Module, Section, Entry)
+);
