@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPageLayout>
+#include <QSize>
 
 class QPainter;
 
