@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool open(const std::string& file);
     /// Names are in any case. A parameter that the file does not declare does no harm.
     void setParameter(const std::string& name, const Value& value);
+    const reports::NamedValues& parameters() const { return parameters_; }
 
 private:
     friend void QW_PREVIEWPRINT(REPORTENGINECLASS& engine, const std::string& title, int outputMode);

@@ -23,6 +23,7 @@ public:
 
     const Pages& pages() const { return *pages_; }
     int currentPage() const;
+    int threadNumber() const { return thread_.number(); }
 
 private:
     class Sheet;
