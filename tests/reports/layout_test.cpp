@@ -21,7 +21,7 @@ protected:
     void exhibit(const std::string& name, const std::string& declaration, const NamedValues& parameters = {})
     {
         const auto preview = previewOf([&] {
-            const std::shared_ptr<const Pages> pages{new Pages{pagesOf(declaration, parameters)}};
+            const auto pages = std::make_shared<const Pages>(pagesOf(declaration, parameters));
             qt::makeWindow<reports::PreviewWindow>(pages)->run();
         });
         preview.value().saveFirstPage("sample-" + name);

@@ -121,6 +121,7 @@ TEST_F(Printing, PreviewsOfTwoThreadsKeepTheirOwnReportsAndCloseInEitherOrder)
 TEST_F(Printing, KeysTurnThePagesAndEscapeCloses)
 {
     reports::PreviewWindow& window = openLongReport();
+    std::filesystem::create_directories(STKBAS_BUILD_DIR "/gallery/reports");
     window.grab().save(STKBAS_BUILD_DIR "/gallery/reports/preview-window.png");
     const int last = window.pages().count() - 1;
     ASSERT_GT(last, 2);

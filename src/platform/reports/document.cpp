@@ -16,7 +16,7 @@ namespace {
 
 using Item = Declaration::Item;
 
-/// A picture that shows only part of a value is never chosen unasked.
+/// Without a picture the whole value is shown.
 std::string shown(const Value& value, const std::optional<Picture>& picture)
 {
     if (picture)

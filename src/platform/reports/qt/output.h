@@ -2,6 +2,8 @@
 
 #include "platform/reports/qt/pages.h"
 
+#include <functional>
+
 namespace stkbas::reports {
 
 /// Told before each page is written. False abandons the output.

@@ -21,6 +21,7 @@ constexpr int Indent = 90;
 constexpr int ComfortableText = 1500;
 /// and to this one before the print is made smaller.
 constexpr int NarrowestText = 900;
+constexpr int MostAir = 360;
 constexpr int NarrowestFigure = 900;
 
 const QColor Ink{"#1d2733"};
@@ -225,16 +226,28 @@ void Pages::fitColumns()
     int limit = room;
     while (limit > NarrowestText && total(wrappedTo(limit)) > room)
         limit = std::max(NarrowestText, limit - Padding);
-    const std::vector<int> widths = wrappedTo(limit);
+    spread(wrappedTo(limit));
+}
 
-    // What is left over is shared in proportion.
-    edges_ = {Margin};
-    for (std::size_t at = 0, used = 0; at < widths.size(); ++at) {
-        used += widths[at];
-        edges_.push_back(Margin + static_cast<int>(used * room / total(widths)));
-        if (!columns[at].isNumber)
-            wrappingColumns_.push_back(at);
+/// Of the room that is left over every column gets a little, and the widest text the rest.
+void Pages::spread(std::vector<int> widths)
+{
+    if (widths.empty())
+        return;
+    for (std::size_t at = 0; at < widths.size(); ++at) {
+        if (!document_.columns()[at].isNumber)
+            textColumns_.push_back(at);
     }
+    const auto spare = [&] { return right() - Margin - total(widths); };
+    const int share = std::min(spare() / static_cast<int>(widths.size()), MostAir);
+    for (int& width : widths)
+        width += share;
+    const auto widest = std::ranges::max_element(textColumns_, {}, [&](std::size_t at) { return widths[at]; });
+    widths[widest == textColumns_.end() ? 0 : *widest] += spare();
+
+    edges_ = {Margin};
+    for (const int width : widths)
+        edges_.push_back(edges_.back() + width);
 }
 
 void Pages::measureLabels()
@@ -305,15 +318,17 @@ std::vector<Pages::Cell> Pages::cellsOf(const Line& line, bool continued) const
             continued ? ' ' + qt::translated("(continued)") : "";
         break;
     case Line::Subtotal:
-    case Line::Total:
-        for (std::size_t at = 1; at < texts.size(); ++at) {
-            if (texts[at].empty())
-                continue;
-            if (cells.empty() && at > 1)
-                add(0, Margin, edges_[at - 1], bold_, Ink).alignedRight = true;
-            cells.push_back(columnCell(at - 1, texts[at], bold_));
+    case Line::Total: {
+        const std::vector<Document::Column>& columns = document_.columns();
+        if (const auto first = std::ranges::find(columns, true, &Document::Column::subtotalled);
+            first != columns.begin())
+            add(0, Margin, edges_[first - columns.begin()], bold_, Ink).alignedRight = true;
+        for (std::size_t at = 0; at < columns.size(); ++at) {
+            if (!texts[at + 1].empty())
+                cells.push_back(columnCell(at, texts[at + 1], bold_));
         }
         break;
+    }
     case Line::Figure:
     case Line::BoldFigure: {
         const Typeface& face = line.role == Line::BoldFigure ? bold_ : plain_;
@@ -335,7 +350,7 @@ int Pages::rowsOf(const Line& line, bool continued) const
             rows = std::max(rows, cell.face->wrapped(cell.text, cell.width).size());
     };
     if (line.role == Line::Detail) {
-        for (const std::size_t column : wrappingColumns_)
+        for (const std::size_t column : textColumns_)
             count(columnCell(column, document_.cell(line.row, document_.columns()[column]), plain_));
     } else {
         std::ranges::for_each(cellsOf(line, continued), count);

@@ -18,6 +18,8 @@ namespace stkbas::reports {
 class Pages {
 public:
     explicit Pages(Document document);
+    /// No copies: the pages point into their document.
+    Pages(Pages&&) = default;
 
     const Document& document() const { return document_; }
     int count() const { return static_cast<int>(pages_.size()); }
@@ -51,6 +53,7 @@ private:
 
     std::vector<int> contentWidths() const;
     void fitColumns();
+    void spread(std::vector<int> widths);
     void measureLabels();
 
     std::vector<Cell> headCells() const;
@@ -76,7 +79,7 @@ private:
     QSize sheet_;
     /// The left edge of each column, and the right edge of the last.
     std::vector<int> edges_;
-    std::vector<std::size_t> wrappingColumns_;
+    std::vector<std::size_t> textColumns_;
     int fieldLabelWidths_[2] = {};
     int figureLabelWidth_ = 0;
     int figureWidth_ = 0;
