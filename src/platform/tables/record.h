@@ -15,6 +15,7 @@ struct TableInfo {
     bool isView;
     std::span<const ColumnInfo> columns;
     std::span<const std::size_t> key;
+    Record& (*buffer)(); ///< the current thread's
 };
 
 std::span<const TableInfo* const> declaredTables();
