@@ -53,8 +53,6 @@ void createTemplates(const host::PrivateServer& server)
     db::Connection{server.target("empty")}.runScript("call AddLogin('ADMIN', 'Administrator', 3)");
     db::Connection demo{server.target("demo")};
     db::loadDemoCompany(demo);
-    if (demo.run(sql("select from Logins")).size() == 0)
-        demo.runScript("call AddLogin('ADMIN', 'Administrator', 3); call AddLogin('CLERK', 'Clerk', 1)");
 }
 
 } // namespace
