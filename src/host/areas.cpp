@@ -71,41 +71,52 @@ void assignAccelerators(QMenuBar& bar)
     }
 }
 
-/// The menu's own entries, and then each submenu's under its heading.
-void addButtons(QVBoxLayout& page, const QMenu& menu)
+QPushButton* buttonOf(QAction* entry)
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
-    for (int column = 0; column < ButtonColumns; ++column)
-        grid->setColumnStretch(column, 1);
-    page.addLayout(grid);
+    auto* button = new QPushButton{entry->iconText().replace('&', "&&")};
+    button->setObjectName("entry");
+    button->setAutoDefault(true); // so that Enter presses it
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, entry, &QAction::trigger);
+    return button;
+}
 
+void addHeading(QGridLayout& grid, QLabel* heading)
+{
+    grid.addWidget(heading, grid.rowCount(), 0, 1, ButtonColumns);
+}
+
+/// The menu's own entries, and then each submenu's under its heading.
+void addButtons(QGridLayout& grid, const QMenu& menu)
+{
+    const int firstRow = grid.rowCount();
+    int count = 0;
     for (QAction* action : menu.actions()) {
-        if (action->menu()) {
-            page.addSpacing(14);
-            page.addWidget(label(action->iconText(), "group"));
-            addButtons(page, *action->menu());
-            continue;
+        if (!action->menu()) {
+            grid.addWidget(buttonOf(action), firstRow + count / ButtonColumns, count % ButtonColumns);
+            ++count;
         }
-        auto* button = new QPushButton{action->iconText().replace('&', "&&")};
-        button->setObjectName("entry");
-        button->setAutoDefault(true); // so that Enter presses it
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        grid->addWidget(button, grid->count() / ButtonColumns, grid->count() % ButtonColumns);
+    }
+    for (const QAction* action : menu.actions()) {
+        if (action->menu()) {
+            addHeading(grid, label(action->iconText(), "group"));
+            addButtons(grid, *action->menu());
+        }
     }
 }
 
 QWidget* pageOf(const Area& area)
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout{page};
-    column->setContentsMargins(32, 24, 32, 24);
-    column->addWidget(label(area.menu->menuAction()->iconText(), "areaTitle"));
-    column->addWidget(label(qt::translated(area.purpose), "areaPurpose"));
-    column->addSpacing(14);
-    addButtons(*column, *area.menu);
-    column->addStretch();
+    auto* grid = new QGridLayout{page};
+    grid->setContentsMargins(32, 24, 32, 24);
+    grid->setSpacing(10);
+    addHeading(*grid, label(area.menu->menuAction()->iconText(), "areaTitle"));
+    addHeading(*grid, label(qt::translated(area.purpose), "areaPurpose"));
+    addButtons(*grid, *area.menu);
+    for (int column = 0; column < ButtonColumns; ++column)
+        grid->setColumnStretch(column, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
 
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);

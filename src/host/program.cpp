@@ -98,6 +98,7 @@ int work(const Options& options, int argc, char** argv)
     }};
     const auto enter = [&] {
         window.emplace(allExports(), [] { QApplication::exit(); }).show();
+        window->activateWindow();
         if (options.open)
             window->open(*options.open);
         announce("main window");
@@ -107,6 +108,7 @@ int work(const Options& options, int argc, char** argv)
         enter();
     } else {
         dialog.emplace(uri, options.login, own ? SignOnDialog::Server::Private : SignOnDialog::Server::Shared).show();
+        dialog->activateWindow();
         QObject::connect(&*dialog, &QDialog::accepted, enter);
         QObject::connect(&*dialog, &QDialog::rejected, [] { QApplication::exit(); });
         announce("sign-on");

@@ -19,6 +19,7 @@ QLabel* label(const QString& text, const char* part)
 {
     auto* made = new QLabel{text};
     made->setTextFormat(Qt::PlainText);
+    made->setIndent(0);
     made->setObjectName(part);
     return made;
 }

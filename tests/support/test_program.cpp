@@ -41,6 +41,16 @@ void startSweeper(const std::filesystem::path& folder)
         throw std::runtime_error{sweeper.errorString().toStdString()};
 }
 
+/// The offscreen platform remarks on every window that it cannot raise or give size hints to.
+void dropPlatformRemarks()
+{
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                usual(type, context, text);
+        });
+}
+
 void createTemplates(const host::PrivateServer& server)
 {
     db::Connection owner{server.target()};
@@ -64,6 +74,7 @@ TestProgram::TestProgram(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, newFolder().c_str());
+    dropPlatformRemarks();
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     qt::applyLook();
