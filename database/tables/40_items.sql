@@ -38,7 +38,7 @@ create table INItem (
 
     UnitSetID                varchar(5) references INUnitSet,
     Inventory_Unit           varchar(10) references INUnit,
-    Unit2                    varchar(10) references INUnit,
+    Unit2                    varchar(10) not null default '', -- typed freely, so no foreign key
     Storage_Unit             varchar(10) references INUnit,
     Purchase_Unit            varchar(10) references INUnit,
     Purchase_Price           numeric(19,4) not null default 0,

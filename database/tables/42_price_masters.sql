@@ -24,7 +24,7 @@ create table INPriceList (
     PriceID       varchar(10) not null,
     TOP_ID        varchar(10) not null references QWTOPID,
     ItemID        varchar(30) not null references INItem,
-    UnitID        varchar(5) not null references INUnit,
+    UnitID        varchar(5) not null, -- may be the item's secondary unit, which is free text
     Qty           numeric(19,4) not null default 0, -- the minimum quantity
     BonusQty      numeric(19,4) not null default 0,
     UnitPrice     numeric(19,4) not null default 0,

@@ -1,0 +1,42 @@
+#include "platform/classes/errors.h"
+
+#include "platform/runtime/message.h"
+#include "platform/tables/record.h"
+
+#include <QtDebug>
+
+namespace stkbas {
+
+ERRORCLASS* ErrorsInUse = nullptr;
+
+void ERRORCLASS::report(const Failure& failure)
+{
+    if (!failure.isRefusal)
+        qWarning("%s: %s", GetProcedureName().c_str(), failure.text.c_str());
+    message(failure.text, failure.caption, failure.isRefusal ? Icon::Exclamation : Icon::Stop);
+}
+
+bool attempt(const std::function<void()>& work, const std::string& caption)
+{
+    // Shown only after the handler is left: a thread cannot suspend inside one.
+    Failure failure;
+    try {
+        work();
+        return true;
+    } catch (const WriteRefused& refusal) {
+        failure = {"Warning", refusal.what(), true};
+    } catch (const db::Error& error) {
+        failure = {caption, error.what()};
+    } catch (const std::exception& error) {
+        failure = {"Error", error.what()};
+    }
+    ErrorsInUse->report(failure);
+    return false;
+}
+
+int start(std::function<void()> procedure)
+{
+    return Thread::start([procedure = std::move(procedure)] { std::ignore = attempt(procedure); });
+}
+
+} // namespace stkbas

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/runtime/thread.h"
+
+#include <string>
+
+namespace stkbas {
+
+struct Failure {
+    std::string caption;
+    std::string text;
+    /// The data refused what the user asked for; nothing is broken.
+    bool isRefusal = false;
+};
+
+/// Tells the user of failures. A host that wants to do so in its own way hands STKBAS::INIT a class derived from this.
+class ERRORCLASS {
+public:
+    virtual ~ERRORCLASS() = default;
+
+    /// Shows the failure, and logs all but refusals under the name of the thread's procedure.
+    virtual void report(const Failure& failure);
+
+    void SetProcedureName(std::string name) { procedure_ = std::move(name); }
+    const std::string& GetProcedureName() const { return *procedure_; }
+
+private:
+    ThreadLocal<std::string> procedure_;
+};
+
+extern ERRORCLASS* ErrorsInUse;
+
+/// Runs `work` and tells whether it got through. If not, the user has been shown why.
+///
+/// Every event of a window is handled inside one of these. A rule needs its own only to go on after a failure.
+[[nodiscard]] bool attempt(const std::function<void()>& work, const std::string& caption = "File Error");
+
+/// Opens a procedure on a thread of its own, beside its caller, and returns the thread's number.
+int start(std::function<void()> procedure);
+
+} // namespace stkbas

@@ -1,0 +1,247 @@
+#include "platform/db/connection.h"
+
+#include "platform/runtime/thread.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <utility>
+
+namespace stkbas::db {
+namespace {
+
+/// How long a statement may hold up every window before its thread makes way for the others.
+constexpr int PatienceMs = 100;
+
+// Compiling a plan costs more than any statement of a window gains from it.
+constexpr const char* SessionSettings =
+    "set search_path = dba, public; set datestyle = iso; set jit = off; set client_min_messages = error";
+
+/// The server's fixed type numbers.
+enum TypeOid : Oid {
+    Unknown = 0,
+    Boolean = 16,
+    Int8 = 20,
+    Int2 = 21,
+    Int4 = 23,
+    Float4 = 700,
+    Float8 = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestampTz = 1184,
+    TimeTz = 1266,
+    Numeric = 1700,
+};
+
+Oid typeOf(const Value& value)
+{
+    switch (value.kind()) {
+    case Kind::Text: return Unknown;
+    case Kind::Integer: return std::in_range<std::int32_t>(value.integer()) ? Int4 : Int8;
+    case Kind::Decimal: return Numeric;
+    case Kind::Date: return DateOid;
+    case Kind::Time: return TimeOid;
+    case Kind::Timestamp: return TimestampOid;
+    }
+    return Unknown;
+}
+
+bool readable(int socket, int milliseconds)
+{
+    pollfd wanted{socket, POLLIN, 0};
+    return poll(&wanted, 1, milliseconds) > 0;
+}
+
+std::string oneMessage(const char* driverText)
+{
+    std::string text{driverText};
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text;
+}
+
+Error errorOf(const PGresult* result)
+{
+    const auto part = [&](int code) -> std::string {
+        const char* text = PQresultErrorField(result, code);
+        return text ? text : "";
+    };
+    const std::string primary = part(PG_DIAG_MESSAGE_PRIMARY);
+    Error error{primary.empty() ? oneMessage(PQresultErrorMessage(result)) : primary};
+    error.state = part(PG_DIAG_SQLSTATE);
+    error.table = part(PG_DIAG_TABLE_NAME);
+    error.detail = part(PG_DIAG_MESSAGE_DETAIL);
+    return error;
+}
+
+} // namespace
+
+Rows::Rows(pg_result* result) : result_{result, PQclear} {}
+
+int Rows::size() const
+{
+    return PQntuples(result_.get());
+}
+
+int Rows::columns() const
+{
+    return PQnfields(result_.get());
+}
+
+std::int64_t Rows::affected() const
+{
+    return Value{PQcmdTuples(result_.get())}.integer();
+}
+
+std::string_view Rows::name(int column) const
+{
+    return PQfname(result_.get(), column);
+}
+
+Kind Rows::kind(int column) const
+{
+    switch (PQftype(result_.get(), column)) {
+    case Boolean:
+    case Int2:
+    case Int4:
+    case Int8: return Kind::Integer;
+    case Float4:
+    case Float8:
+    case Numeric: return Kind::Decimal;
+    case DateOid: return Kind::Date;
+    case TimeOid:
+    case TimeTz: return Kind::Time;
+    case TimestampOid:
+    case TimestampTz: return Kind::Timestamp;
+    default: return Kind::Text;
+    }
+}
+
+std::string_view Rows::text(int row, int column) const
+{
+    if (row >= size() || column >= columns())
+        throw std::out_of_range{fmt::format("The result has no column {} in row {}.", column + 1, row + 1)};
+    return PQgetvalue(result_.get(), row, column);
+}
+
+Value Rows::value(int row, int column) const
+{
+    const std::string_view written = text(row, column);
+    return PQftype(result_.get(), column) == Boolean ? Value{written == "t"} : Value{written}.to(kind(column));
+}
+
+Connection::Connection(Target target) : target_{std::move(target)}, handle_{nullptr, PQfinish} {}
+
+Rows Connection::run(const Sql& statement)
+{
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+    texts.reserve(statement.values().size());
+    for (const Value& value : statement.values()) {
+        const std::string& text = texts.emplace_back(value.text());
+        values.push_back(text.empty() && value.kind() != Kind::Text ? nullptr : text.c_str());
+        types.push_back(typeOf(value));
+    }
+
+    makeReady();
+    if (!PQsendQueryParams(handle_.get(), statement.numbered().c_str(), static_cast<int>(values.size()), types.data(),
+                           values.data(), nullptr, nullptr, 0))
+        fail();
+    return awaitResult();
+}
+
+void Connection::runScript(const std::string& script)
+{
+    makeReady();
+    if (!PQsendQuery(handle_.get(), script.c_str()))
+        fail();
+    awaitResult();
+}
+
+void Connection::transaction(const std::function<void()>& work)
+{
+    const bool nested = inTransaction();
+    runScript(nested ? "savepoint nested" : "begin");
+    ++depth_;
+    try {
+        work();
+        // A failed transaction answers COMMIT by rolling back without an error.
+        if (PQtransactionStatus(handle_.get()) == PQTRANS_INERROR)
+            throw Error{"Nothing was written, because one of the statements failed."};
+        runScript(nested ? "release nested" : "commit");
+    } catch (...) {
+        --depth_;
+        rollBack(nested);
+        throw;
+    }
+    --depth_;
+}
+
+void Connection::rollBack(bool toSavepoint) noexcept
+{
+    // A statement is still running only when its thread is being ended; the server rolls back a lost connection.
+    if (PQtransactionStatus(handle_.get()) == PQTRANS_ACTIVE)
+        handle_.reset();
+    else
+        PQclear(PQexec(handle_.get(), toSavepoint ? "rollback to nested; release nested" : "rollback"));
+}
+
+void Connection::makeReady()
+{
+    // A server that went away has left its farewell, and then the end of the stream, on the idle socket.
+    while (PQstatus(handle_.get()) == CONNECTION_OK && readable(PQsocket(handle_.get()), 0) &&
+           PQconsumeInput(handle_.get())) {
+    }
+    if (PQstatus(handle_.get()) == CONNECTION_OK)
+        return;
+    if (inTransaction())
+        throw Error{"The connection to the database was lost."};
+    connect();
+}
+
+void Connection::connect()
+{
+    const char* const keys[] = {"connect_timeout", "application_name", "dbname", "user",
+                                "password",        "client_encoding",  nullptr};
+    const char* const values[] = {"10",   "tolvo", target_.uri.c_str(), target_.user.c_str(), target_.password.c_str(),
+                                  "UTF8", nullptr};
+    handle_.reset(PQconnectdbParams(keys, values, 1));
+    if (PQstatus(handle_.get()) != CONNECTION_OK)
+        fail();
+    PQsetNoticeProcessor(
+        handle_.get(), [](void*, const char*) {}, nullptr);
+    runScript(SessionSettings);
+}
+
+Rows Connection::awaitResult()
+{
+    Thread& thread = Thread::current();
+    Rows last{nullptr};
+    std::optional<Error> failure;
+    for (;;) {
+        while (PQisBusy(handle_.get())) {
+            const int socket = PQsocket(handle_.get());
+            if (!readable(socket, PatienceMs) && thread.canSuspend())
+                thread.awaitReadable(socket);
+            if (!PQconsumeInput(handle_.get()))
+                break;
+        }
+        PGresult* const result = PQgetResult(handle_.get());
+        if (!result)
+            break;
+        last = Rows{result};
+        if (PQresultStatus(result) == PGRES_FATAL_ERROR && !failure)
+            failure = errorOf(result);
+    }
+    if (failure)
+        throw *failure;
+    return last;
+}
+
+void Connection::fail() const
+{
+    throw Error{oneMessage(PQerrorMessage(handle_.get()))};
+}
+
+} // namespace stkbas::db

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/db/sql.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+struct pg_conn;
+struct pg_result;
+
+namespace stkbas::db {
+
+/// A statement failed, or the server cannot be reached. `what()` is the driver's message.
+struct Error : std::runtime_error {
+    using runtime_error::runtime_error;
+
+    std::string state; ///< the SQLSTATE, when the server gave one
+    std::string table;
+    std::string detail;
+};
+
+/// The result of a statement.
+class Rows {
+public:
+    explicit Rows(pg_result* result);
+
+    int size() const;
+    int columns() const;
+    /// How many rows the statement wrote.
+    std::int64_t affected() const;
+    std::string_view name(int column) const;
+    Kind kind(int column) const;
+    /// As the server wrote it; null is an empty text.
+    std::string_view text(int row, int column) const;
+    /// Null is the empty value of the column's kind, and a boolean is 0 or 1.
+    Value value(int row, int column) const;
+
+private:
+    std::shared_ptr<pg_result> result_;
+};
+
+/// Where the database is, and who signs on.
+struct Target {
+    std::string uri;      ///< a libpq URI or connection string
+    std::string user;     ///< when empty, the one that `uri` names
+    std::string password; ///< when empty, libpq's usual sources
+};
+
+/// One connection, made when first needed and made again when it was lost between transactions.
+/// Whatever fails throws Error.
+class Connection {
+public:
+    explicit Connection(Target target);
+
+    Rows run(const Sql& statement);
+    /// Runs several statements that are part of the program.
+    void runScript(const std::string& script);
+    /// Commits what `work` wrote, or nothing if it throws. Inside another transaction it is a savepoint.
+    void transaction(const std::function<void()>& work);
+    bool inTransaction() const { return depth_ > 0; }
+
+private:
+    void makeReady();
+    void connect();
+    Rows awaitResult();
+    void rollBack(bool toSavepoint) noexcept;
+    [[noreturn]] void fail() const;
+
+    Target target_;
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
+    int depth_ = 0;
+};
+
+} // namespace stkbas::db

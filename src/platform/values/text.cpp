@@ -1,0 +1,57 @@
+#include "platform/values/text.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <ranges>
+
+namespace stkbas {
+namespace {
+
+bool startsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+} // namespace
+
+std::size_t characterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter));
+}
+
+std::string left(std::string_view text, std::size_t count)
+{
+    const auto end = std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && count-- == 0; });
+    return {text.begin(), end};
+}
+
+std::string clipped(std::string_view text)
+{
+    return std::string{text.substr(0, text.find_last_not_of(' ') + 1)};
+}
+
+std::string trimmed(std::string_view text)
+{
+    return clipped(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+}
+
+std::string upper(std::string_view text)
+{
+    return QString::fromUtf8(text).toUpper().toStdString();
+}
+
+std::string lower(std::string_view text)
+{
+    return QString::fromUtf8(text).toLower().toStdString();
+}
+
+std::vector<std::string> split(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    for (const auto part : std::views::split(text, separator))
+        parts.emplace_back(part.begin(), part.end());
+    return parts;
+}
+
+} // namespace stkbas
