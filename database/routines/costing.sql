@@ -42,10 +42,11 @@ end $$;
 create procedure ReleaseRecostedDocuments(p_documents DocumentKey[])
 language plpgsql as $$
 declare
+    v_productions DocumentKey[] := array(
+        select d from unnest(p_documents) d join INTransHdr h using (SiteID, Sys) where h.TransCode = 7);
     v_number text;
 begin
-    call UnpostDocuments(array(select d from unnest(p_documents) d join INTransHdr h using (SiteID, Sys)
-                               where h.TransCode = 7));
+    call UnpostDocuments(v_productions);
     select min(h.TrNo) into v_number from unnest(p_documents) join INTransHdr h using (SiteID, Sys) where h.Posted = 1;
     if v_number is not null then
         raise exception 'The recalculation would change the cost of %, which is posted. Unpost it first.', v_number;
