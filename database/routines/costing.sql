@@ -84,7 +84,7 @@ end $$;
 -- Returns 0 when done, or at once what IN_RecalculateInProcess would.
 create function IN_Recalculate2(
     p_period integer, p_date date, p_time time, p_option integer, p_method integer, p_item text, p_use_mf integer)
-returns integer language plpgsql set work_mem = '128MB' set jit = off as $$
+returns integer language plpgsql as $$
 declare
     v_scope StockScope := row(p_period, date_trunc('second', p_date + p_time) + interval '1 second', null::text[]);
     v_posted DocumentKey[];

@@ -47,18 +47,17 @@ end $$;
 create procedure WriteBalanceValues(p_scope StockScope)
 language plpgsql as $$
 begin
-    merge into INItemBalance b
-    using (select ItemID, LocationID, k.BeginQty + k.InQty - k.OutQty as EndQty,
-                  coalesce(t.InValue1, 0) as InValue1, coalesce(t.OutValue1, 0) as OutValue1,
-                  coalesce(t.InValue2, 0) as InValue2, coalesce(t.OutValue2, 0) as OutValue2
-           from INItemBalance k
-           left join MovementTotals(p_scope) t using (ItemID, LocationID)
-           where k.PeriodID = p_scope.PeriodID and Covers(p_scope.Items, ItemID)) t
-    on (b.ItemID, b.LocationID, b.PeriodID) = (t.ItemID, t.LocationID, p_scope.PeriodID)
-    when matched then update
+    update INItemBalance b
     set InValue1 = t.InValue1, OutValue1 = t.OutValue1, InValue2 = t.InValue2, OutValue2 = t.OutValue2,
         UnitCost1 = EndingUnitCost(b.BeginValue1 + t.InValue1 - t.OutValue1, t.EndQty, t.OutValue1, b.OutQty),
-        UnitCost2 = EndingUnitCost(b.BeginValue2 + t.InValue2 - t.OutValue2, t.EndQty, t.OutValue2, b.OutQty);
+        UnitCost2 = EndingUnitCost(b.BeginValue2 + t.InValue2 - t.OutValue2, t.EndQty, t.OutValue2, b.OutQty)
+    from (select ItemID, LocationID, v.EndQty,
+                 coalesce(InValue1, 0) as InValue1, coalesce(OutValue1, 0) as OutValue1,
+                 coalesce(InValue2, 0) as InValue2, coalesce(OutValue2, 0) as OutValue2
+          from vINItemBalance v
+          left join MovementTotals(p_scope) using (ItemID, LocationID)
+          where v.PeriodID = p_scope.PeriodID and Covers(p_scope.Items, ItemID)) t
+    where (b.ItemID, b.LocationID, b.PeriodID) = (t.ItemID, t.LocationID, p_scope.PeriodID);
 end $$;
 
 create function EndingUnitCost(p_end_value numeric, p_end_qty numeric, p_out_value numeric, p_out_qty numeric)
@@ -76,18 +75,17 @@ begin
     where PeriodID = p_scope.PeriodID and Covers(p_scope.Items, ItemID);
 
     insert into INLot (ItemID, PeriodID, LocationID, LotID, InQty, OutQty, Expired, UniqueID1, UniqueID2, ManualRef)
-    select t.ItemID, p_scope.PeriodID, t.LocationID, t.LotID, t.InQty, t.OutQty, known.*
+    select ItemID, p_scope.PeriodID, LocationID, LotID, InQty, OutQty, Expired, UniqueID1, UniqueID2, ManualRef
     from (select ItemID, LocationID, LotID, sum(Inward(Direction, Qty)) as InQty, sum(Outward(Direction, Qty)) as OutQty
           from LotMovements(p_scope)
-          group by ItemID, LocationID, LotID) t
-    cross join lateral (
-        select max(Expired), max(UniqueID1), max(UniqueID2), max(ManualRef)
-        from (select Expired, UniqueID1, UniqueID2, ManualRef from INTransLot
-              where (ItemID, LotID) = (t.ItemID, t.LotID)
-              union all
-              select Expired, UniqueID1, UniqueID2, ManualRef from INLot
-              where (ItemID, LotID) = (t.ItemID, t.LotID)) mentions
-    ) known
+          group by ItemID, LocationID, LotID) moved
+    join (select ItemID, LotID, max(Expired) as Expired, max(UniqueID1) as UniqueID1, max(UniqueID2) as UniqueID2,
+                 max(ManualRef) as ManualRef
+          from (select ItemID, LotID, Expired, UniqueID1, UniqueID2, ManualRef from INTransLot
+                union all
+                select ItemID, LotID, Expired, UniqueID1, UniqueID2, ManualRef from INLot) mentions
+          where Covers(p_scope.Items, ItemID)
+          group by ItemID, LotID) known using (ItemID, LotID)
     on conflict (ItemID, PeriodID, LocationID, LotID) do update set InQty = excluded.InQty, OutQty = excluded.OutQty;
 
     delete from INLot

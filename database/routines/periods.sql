@@ -117,7 +117,7 @@ end $$;
 
 -- p_mode is the new status: 1 closed, 2 closed permanently.
 create procedure INCreate_ClosePeriod(p_period integer, p_mode integer, p_login text)
-language plpgsql set work_mem = '128MB' set jit = off as $$
+language plpgsql as $$
 declare
     v_previous QWPeriod := LockPeriod(p_period - 1);
     v_period   QWPeriod := LockPeriod(p_period);

@@ -85,7 +85,7 @@ begin
 end $$;
 
 create procedure INCreate_TransferBalance(p_period integer)
-language plpgsql set work_mem = '128MB' set jit = off as $$
+language plpgsql as $$
 declare
     v_period QWPeriod := LockPeriod(p_period);
     v_items  text[];

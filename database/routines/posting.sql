@@ -135,7 +135,7 @@ language sql as $$ select nextval('WorkSessions')::integer $$;
 create procedure IN_BatchPosting(
     p_date1 date, p_date2 date, p_type1 text, p_type2 text, p_entity1 text, p_entity2 text, p_no1 text, p_no2 text,
     p_batch text, p_login text, p_session integer)
-language plpgsql set work_mem = '128MB' set jit = off as $$
+language plpgsql as $$
 declare
     v_documents DocumentKey[];
 begin
@@ -156,7 +156,7 @@ end $$;
 create procedure IN_BatchUnPosting(
     p_date1 date, p_date2 date, p_type1 text, p_type2 text, p_entity1 text, p_entity2 text, p_no1 text, p_no2 text,
     p_login text)
-language plpgsql set work_mem = '128MB' set jit = off as $$
+language plpgsql as $$
 declare
     v_documents DocumentKey[];
 begin
