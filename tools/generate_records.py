@@ -182,7 +182,8 @@ def source_text(headers, shapes, buffers):
         name = b.shape.name
         lines.append(
             f'constinit const Table<{name}Record> {b.prefix}{{{{"{b.label}", "{b.prefix}", "{b.sql_name}", '
-            f'"{b.noun}", {json.dumps(b.shape.is_view)}, {name}Columns, {name}Key}}}};'
+            f'"{b.noun}", {json.dumps(b.shape.is_view)}, {name}Columns, {name}Key, '
+            f'[]() -> Record& {{ return *{b.prefix}; }}}}}};'
         )
     lines.append(f"constexpr const TableInfo* declared[] = {{{', '.join('&' + b.prefix for b in buffers)}}};")
     lines.append("std::span<const TableInfo* const> declaredTables() { return declared; }")

@@ -52,7 +52,8 @@ template <class... Columns, class... Arguments>
     std::vector<std::tuple<Columns...>> typed;
     for (int row = 0; row < found.size(); ++row) {
         int column = 0;
-        typed.push_back(std::tuple<Columns...>{found.value(row, column++).as<Columns>()...});
+        const auto next = [&] { return found.value(row, column++); };
+        typed.push_back(std::tuple<Columns...>{next().template as<Columns>()...});
     }
     return typed;
 }

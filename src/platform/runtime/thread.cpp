@@ -156,6 +156,13 @@ void Thread::wake()
     }
 }
 
+void Thread::yield()
+{
+    wake();
+    while (state_->wakePosted)
+        suspend();
+}
+
 void Thread::resume()
 {
     void* saved = nullptr;

@@ -30,6 +30,8 @@ public:
     void suspend();
     /// Runs the thread at once when called from thread 1, and otherwise once the event loop is next free.
     void wake();
+    /// Lets the event that woke the thread return before the thread goes on.
+    void yield();
     /// Lets the other threads run until the socket can be read. `showBusy` is told when the wait starts and ends.
     void awaitReadable(int socket);
 

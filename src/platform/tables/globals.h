@@ -10,6 +10,9 @@ namespace stkbas {
 struct Globals {
     Globals();
 
+    /// The value of this name, in any case, or null. A new value is listed there too, so that expressions see it.
+    const Field* named(std::string_view name) const;
+
     /// Sorts after every ID.
     static constexpr const char* HighestText = "\U0010FFFF";
 

@@ -261,7 +261,12 @@ Sql Record::hasKey(const std::vector<Value>& key) const
 
 std::string Record::describe(const RecordValues& values) const
 {
-    return fmt::format("The {} \"{}\"", table_.noun, fmt::join(keyOf(values), ", "));
+    return fmt::format("The {} \"{}\"", table_.noun, keyText(values));
+}
+
+std::string Record::keyText(const RecordValues& values) const
+{
+    return fmt::format("{}", fmt::join(keyOf(values), ", "));
 }
 
 } // namespace stkbas

@@ -15,6 +15,7 @@ struct TableInfo {
     bool isView;
     std::span<const ColumnInfo> columns;
     std::span<const std::size_t> key;
+    Record& (*buffer)(); ///< the current thread's
 };
 
 std::span<const TableInfo* const> declaredTables();
@@ -63,6 +64,8 @@ public:
     void remove(const RecordValues& asRead);
     void remove() { remove(RecordValues{asRead_}); }
 
+    /// A row's key, as messages name it.
+    std::string keyText(const RecordValues& values) const;
     /// Why the table would refuse the field's value (it names no row, or fails its check); empty when it would not.
     std::string objection(const Field& field) const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/values/text.h"
 
+#include <fmt/format.h>
+
 namespace stkbas {
 
 Value::Value() = default;
@@ -104,3 +106,7 @@ bool Value::operator==(const Value& other) const
 }
 
 } // namespace stkbas
+
+// fmt/core.h only declares what the formatters of value.h call. This spares their users the much larger fmt/format.h.
+template auto fmt::formatter<fmt::string_view>::format(const fmt::string_view&, fmt::format_context&) const
+    -> fmt::format_context::iterator;

@@ -1,0 +1,68 @@
+#include "support/test_database.h"
+
+#include "host/session.h"
+#include "platform/classes/translator.h"
+#include "platform/runtime/thread.h"
+#include "platform/tables/settings.h"
+#include "platform/values/text.h"
+#include "support/test_program.h"
+
+namespace stkbas {
+namespace {
+
+void runAsOwner(const std::string& statement)
+{
+    db::Connection{TestProgram::server().target()}.runScript(statement);
+}
+
+std::string newDatabase(TestDatabase::Contents contents)
+{
+    static int count = 0;
+    std::string name = fmt::format("test{}", ++count);
+    runAsOwner(fmt::format("create database {} template {} strategy file_copy", name,
+                           contents == TestDatabase::Demo ? "demo" : "empty"));
+    return name;
+}
+
+} // namespace
+
+TestDatabase::TestDatabase(Contents contents) : name_{newDatabase(contents)}, otherUser_{target()}
+{
+    setenv("XDG_CONFIG_HOME", TestProgram::newFolder().c_str(), 1);
+    ModuleTranslator = {};
+    signOn("ADMIN");
+}
+
+TestDatabase::~TestDatabase()
+{
+    Thread::endAll();
+    startServer();
+    runAsOwner(fmt::format("drop database {} with (force)", name_));
+}
+
+void TestDatabase::signOn(std::string_view login)
+{
+    host::signOn({target().uri, lower(login)});
+}
+
+db::Target TestDatabase::target() const
+{
+    return TestProgram::server().target(name_);
+}
+
+void TestDatabase::configure(std::string_view key, const Value& value)
+{
+    SETCONFIG(key, value);
+}
+
+void TestDatabase::stopServer()
+{
+    TestProgram::server().crash();
+}
+
+void TestDatabase::startServer()
+{
+    TestProgram::server().start();
+}
+
+} // namespace stkbas

@@ -1,0 +1,98 @@
+#include "support/test_program.h"
+
+#include "platform/db/schema.h"
+#include "platform/runtime/qt/look.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/file.h>
+
+namespace stkbas {
+namespace {
+
+TestProgram* program = nullptr;
+
+std::filesystem::path temporaryFolder()
+{
+    QTemporaryDir folder{QDir::tempPath() + "/stkbas-test-XXXXXX"};
+    if (!folder.isValid())
+        throw std::runtime_error{folder.errorString().toStdString()};
+    folder.setAutoRemove(false);
+    return folder.path().toStdString();
+}
+
+/// Starts a process, out of reach of whatever ends this one, that clears up once our lock on `alive` has gone.
+void startSweeper(const std::filesystem::path& folder)
+{
+    constexpr const char* Script = R"sh(
+        flock "$1/alive" true || exit
+        find "$1" -name postmaster.pid | while read -r file; do
+            kill -QUIT "$(head -n 1 "$file")" && timeout 10 sh -c 'while [ -e "$0" ]; do sleep 0.1; done' "$file"
+        done
+        rm -rf "$1")sh";
+    QProcess sweeper;
+    sweeper.setProgram("/bin/sh");
+    sweeper.setArguments({"-c", Script, "sweeper", QString::fromStdString(folder)});
+    sweeper.setStandardInputFile(QProcess::nullDevice());
+    sweeper.setStandardOutputFile(QProcess::nullDevice());
+    sweeper.setStandardErrorFile(QProcess::nullDevice());
+    if (!sweeper.startDetached())
+        throw std::runtime_error{sweeper.errorString().toStdString()};
+}
+
+void createTemplates(const host::PrivateServer& server)
+{
+    db::Connection owner{server.target()};
+    owner.runScript("create database empty");
+    {
+        db::Connection empty{server.target("empty")};
+        db::installSchema(empty);
+    }
+    owner.runScript("create database demo template empty");
+    db::Connection{server.target("empty")}.runScript("call AddLogin('ADMIN', 'Administrator', 3)");
+    db::Connection demo{server.target("demo")};
+    db::loadDemoCompany(demo);
+    if (demo.run(sql("select from Logins")).size() == 0)
+        demo.runScript("call AddLogin('ADMIN', 'Administrator', 3); call AddLogin('CLERK', 'Clerk', 1)");
+}
+
+} // namespace
+
+TestProgram::TestProgram(int& argc, char** argv)
+    : folder_{temporaryFolder()}, alive_{host::Descriptor::locked(folder_ / "alive", LOCK_EX)}
+{
+    program = this;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, newFolder().c_str());
+    application_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    qt::applyLook();
+    startSweeper(folder_);
+}
+
+TestProgram::~TestProgram()
+{
+    server_.reset();
+    std::error_code leftToTheSweeper;
+    std::filesystem::remove_all(folder_ / "server", leftToTheSweeper);
+}
+
+std::filesystem::path TestProgram::newFolder()
+{
+    const std::filesystem::path folder = program->folder_ / std::to_string(++program->folderCount_);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
+host::PrivateServer& TestProgram::server()
+{
+    if (!program->server_)
+        program->server_.emplace(program->folder_ / "server", createTemplates,
+                                 host::PrivateServer::Durability::ThrowAway);
+    return *program->server_;
+}
+
+} // namespace stkbas
