@@ -89,7 +89,7 @@ select m.SiteID, m.Sys, m.LineNo, m.TrDate, m.TrTime, to_char(m.TrDate + m.TrTim
        Inward(m.Direction, m.Value1), Outward(m.Direction, m.Value1),
        coalesce(left(case
            when m.TransCode in (21, 22) then
-               (select l.LocationID || ' - ' || l.Description
+               (select concat_ws(' - ', l.LocationID, nullif(l.Description, ''))
                 from INTransDtl other join INLocation l using (LocationID)
                 where (other.SiteID, other.Sys, other.LineNo) = (m.SiteID, m.Sys, m.LineNo - m.Direction))
            when m.SuppID is not null then (select SuppName from APSupplier where SuppID = m.SuppID)
