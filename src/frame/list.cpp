@@ -1,6 +1,7 @@
 #include "frame/list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace stkbas {
 namespace {

@@ -41,6 +41,16 @@ void startSweeper(const std::filesystem::path& folder)
         throw std::runtime_error{sweeper.errorString().toStdString()};
 }
 
+/// The offscreen platform remarks on every window that it cannot raise or give size hints to.
+void dropPlatformRemarks()
+{
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                usual(type, context, text);
+        });
+}
+
 void createTemplates(const host::PrivateServer& server)
 {
     db::Connection owner{server.target()};
@@ -53,8 +63,6 @@ void createTemplates(const host::PrivateServer& server)
     db::Connection{server.target("empty")}.runScript("call AddLogin('ADMIN', 'Administrator', 3)");
     db::Connection demo{server.target("demo")};
     db::loadDemoCompany(demo);
-    if (demo.run(sql("select from Logins")).size() == 0)
-        demo.runScript("call AddLogin('ADMIN', 'Administrator', 3); call AddLogin('CLERK', 'Clerk', 1)");
 }
 
 } // namespace
@@ -66,6 +74,7 @@ TestProgram::TestProgram(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, newFolder().c_str());
+    dropPlatformRemarks();
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     qt::applyLook();

@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace stkbas {
 namespace {

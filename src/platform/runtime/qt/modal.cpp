@@ -21,7 +21,7 @@ void DeleteLater::operator()(QWidget* window) const
 }
 
 Modal::Modal(QDialog& window, Hooks hooks)
-    : window_{window}, hooks_{std::move(hooks)}, thread_{Thread::current().number()}, beneath_{topmost[thread_]}
+    : window_{window}, hooks_{std::move(hooks)}, thread_{Thread::current().number()}, beneath_{topmost.contains(thread_) ? topmost[thread_] : nullptr}
 {
     if (db::inTransaction())
         throw std::logic_error{"A window was opened while a transaction was holding its locks."};
@@ -34,8 +34,8 @@ Modal::Modal(QDialog& window, Hooks hooks)
     window.setWindowModality(beneath_ ? Qt::WindowModal : Qt::NonModal);
     topmost[thread_] = this;
     Thread::current().showBusy = [thread = thread_](bool busy) {
-        if (Modal* top = topmost[thread])
-            top->setBusy(busy);
+        if (const auto top = topmost.find(thread); top != topmost.end())
+            top->second->setBusy(busy);
     };
 }
 
@@ -56,7 +56,12 @@ Modal::~Modal()
 QDialog* Modal::topOf(int thread)
 {
     const auto found = topmost.find(thread);
-    return found != topmost.end() && found->second ? &found->second->window_ : nullptr;
+    return found != topmost.end() ? &found->second->window_ : nullptr;
+}
+
+int Modal::newestThread()
+{
+    return topmost.empty() ? 0 : topmost.rbegin()->first;
 }
 
 void Modal::setBusy(bool busy)

@@ -41,6 +41,8 @@ public:
 
     /// The topmost window of a thread, or null.
     static QDialog* topOf(int thread);
+    /// Of the threads that have a window, the one that was started last; 0 when there is none.
+    static int newestThread();
 
 private:
     void setBusy(bool busy);
