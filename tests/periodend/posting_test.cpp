@@ -1,0 +1,162 @@
+#include "books.h"
+
+namespace stkbas::books {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Posting : public Books {
+protected:
+    static Figures posted() { return figures(sql("select TrNo from INTransHdr where Posted = 1 order by Sys")); }
+
+    void enterTrade()
+    {
+        enter({{{Receipt, "AVG", 10, 1000}}});
+        enter({{{Shipment, "AVG", 4}}});
+        recalculate();
+    }
+};
+
+TEST_F(Posting, EachKindOfDocumentGetsItsJournal)
+{
+    const std::pair<std::vector<Line>, Figures> cases[] = {
+        {{{Receipt, "AVG", 20, 2000}, {Receipt, "STD", 10, 1250}, {Receipt, "WORK", 1, 60}},
+         {"Stock 3100", "Variance 150", "Services 60", "Uninvoiced -3310"}},
+        {{{ReceiptReturn, "AVG", 1, 90}}, {"Sold 10", "Uninvoiced 90", "Stock -100"}},
+        {{{Shipment, "AVG", 3, 999}, {Shipment, "WORK", 1, 50}}, {"Sold 300", "Stock -300"}},
+        {{{SalesReturn, "AVG", 1, 333}}, {"Stock 100", "Sold -100"}},
+        {{{Debit, "AVG", 1}}, {"Stock 100", "Sold -100"}},
+        {{{Credit, "AVG", 2}}, {"Sold 200", "Stock -200"}},
+        {{{Issue, "AVG", 2}, {Issue, "WORK", 1, 60}, {Product, "MADE", 1}},
+         {"Products 260", "Stock -200", "Services -60"}},
+        {{{Leave, "AVG", 1}, {Arrive, "AVG", 1, 0, "B"}}, {"Stock 100", "Stock -100"}},
+        {{{Leave, "AVG", 1}, {Arrive, "AVG", 1, 0, "FAR"}},
+         {"DueFromTwo 100", "Stock2 100", "Stock -100", "DueToOne -100"}},
+    };
+    for (const auto& [lines, expected] : cases)
+        enter({lines});
+    recalculate();
+    post();
+
+    int document = 0;
+    for (const auto& [lines, expected] : cases)
+        EXPECT_EQ(journal(++document), expected) << "D" << document;
+    EXPECT_THAT(figures(sql(R"(select JournalNo, JournalType, EntityID, TRDate, BatchID, sum(Dr2), sum(Cr2)
+                               from GLTRHdr join GLTRDtl using (Sys) where DocSys = 3 group by GLTRHdr.Sys)")),
+                ElementsAre("D3 T3 ONE 2026-01-15 INV 150 150"));
+}
+
+TEST_F(Posting, ADocumentsOwnAccountAndThatOfAWipLocationPrevail)
+{
+    db::execute("update INLocation set LocationType = 3, WIP_Acc = 7 where LocationID = 'B'");
+    enter({{{Debit, "AVG", 1, 40, "B"}}});
+    db::execute("update INTransHdr set ContraAcc = 6");
+    recalculate();
+    post();
+    EXPECT_THAT(journal(1), ElementsAre("InProcess 40", "Services -40"));
+}
+
+TEST_F(Posting, WhatCannotBeBookedStaysUnpostedAndIsListed)
+{
+    db::execute("update INGLGroupDtl set Inventory_Acc = null where ID = 'PRODUCTS'");
+    db::execute("update GLCOA set Blocked = 1 where Code_ = 'Services'");
+    enter({{{Receipt, "AVG", 5, 500}}});
+    enter({{{Receipt, "FIFO", 5, 0}}});                           // worth nothing, so no journal is due
+    enter({{{Receipt, "AVG", 1, 100}, {Receipt, "MADE", 1, 9}}}); // no account
+    enter({{{Receipt, "WORK", 1, 9}}});                           // a blocked account
+    enter({{{Leave, "AVG", 1}}});                                 // never arrives
+    const int changed = enter({{{Receipt, "AVG", 1, 100}}});
+    recalculate();
+    db::execute("update INTransDtl set NetAmt = 120 where Sys = {}", changed);
+    enter({{{Shipment, "AVG", 1}}}); // not costed yet
+    post();
+
+    EXPECT_THAT(posted(), ElementsAre("D1", "D2"));
+    EXPECT_THAT(figures(sql("select JournalNo from GLTRHdr")), ElementsAre("D1"));
+    EXPECT_THAT(figures(sql("select TrNo, Journal from QW_TempPostTrNo where SessionID = 1 order by Sys")),
+                ElementsAre("D1 1", "D2 0", "D3 1", "D4 1", "D5 1", "D6 1", "D7 1"));
+
+    EXPECT_FALSE(db::exists("select from vIN_PostedNoJurnal"));
+    db::execute("delete from GLTRHdr");
+    EXPECT_THAT(figures(sql("select trno from vIN_PostedNoJurnal")), ElementsAre("D1"));
+}
+
+TEST_F(Posting, OnlyApprovedDocumentsOfTheRangeAndOfTheLoginsTypesArePosted)
+{
+    const Sql outsiders[] = {sql("Approved = 0"),
+                             sql("Void_ = 1"),
+                             sql("Mf = 1"),
+                             sql("POS_ = 1"),
+                             sql("TrType = 'PLAN'"),
+                             sql("TrType = 'T2'"),
+                             sql("TrType = 'T8'"),
+                             sql("TrNo = 'E1'"),
+                             sql("TrDate = '2026-01-16'"),
+                             sql("EntityID = 'TWO', ContraAcc = 13")};
+    enter({{{Receipt, "AVG", 1, 10}}});
+    for (const Sql& difference : outsiders)
+        db::execute("update INTransHdr set {} where Sys = {}", difference, enter({{{Receipt, "AVG", 1, 10}}}));
+    db::execute("delete from QWTrTypeUsers where TrType = 'T2'");
+    recalculate();
+
+    const auto postInto = [](const char* batch) {
+        db::execute(
+            "call IN_BatchPosting('2026-01-15', '2026-01-15', '0', 'T7', 'ONE', 'ONE', 'D1', 'D9', {}, 'ADMIN', 1)",
+            batch);
+    };
+    EXPECT_THAT(refusal([&] { postInto("OTHER"); }), HasSubstr("may not post into the batch"));
+    postInto("INV");
+    EXPECT_THAT(posted(), ElementsAre("D1"));
+}
+
+TEST_F(Posting, UnpostingUndoesItUnlessTheLedgerHasPostedTheJournal)
+{
+    enterTrade();
+    const Figures before = everything();
+    post();
+    unpost();
+    EXPECT_EQ(everything(), before);
+
+    post();
+    db::execute("update GLTRHdr set Posted = 1 where JournalNo = 'D2'");
+    unpost();
+    EXPECT_THAT(posted(), ElementsAre("D2"));
+    EXPECT_THAT(journal(2), ElementsAre("Sold 400", "Stock -400"));
+}
+
+TEST_F(Posting, OfTwoRunsAtOnceTheSecondFindsNothingLeft)
+{
+    enterTrade();
+    const int first = db::scalar<int>("select IN_NewPostingSession()");
+    const int second = db::scalar<int>("select IN_NewPostingSession()");
+    ASSERT_NE(first, second);
+    std::future<void> run;
+    otherUser().transaction([&] {
+        otherUser().run(posting(first));
+        run = startBlocked(posting(second));
+    });
+    run.get();
+
+    EXPECT_THAT(figures(sql("select JournalNo from GLTRHdr order by 1")), ElementsAre("D1", "D2"));
+    EXPECT_FALSE(db::exists("select from QW_TempPostTrNo where SessionID = {}", second));
+}
+
+TEST_F(Posting, ARunKilledBeforeItsLastStepLeavesNothing)
+{
+    enterTrade();
+    const Figures before = everything();
+    otherUser().transaction([&] {
+        otherUser().run(sql("lock QW_TempPostTrNo"));
+        auto run = startBlocked(posting());
+        killBlocked();
+        EXPECT_THROW(run.get(), db::Error);
+    });
+    EXPECT_EQ(everything(), before);
+
+    post();
+    EXPECT_THAT(posted(), ElementsAre("D1", "D2"));
+}
+
+} // namespace
+} // namespace stkbas::books
