@@ -69,11 +69,11 @@ struct ItemListWindow : ListDefinition {
 
     Group GROUPQTYSUMMARY{"Stock"};
     Label GROUPQTY{"1st Qty (Inventory Unit)"};
-    Display LOC_STOCKINHAND{first.stockInHand, "Stock on Hand", "n-25.4", {.width = Quantity, .bold = true}};
+    Display LOC_STOCKINHAND{first.stockInHand, "Stock on Hand", "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE{first.available, "Available", "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET{first.stockNet, "Net Stock", "n-25.4", {.width = Quantity}};
     Label GROUPQTY2{"2nd Qty (Secondary Unit)"};
-    Display LOC_STOCKINHAND2{second.stockInHand, "n-25.4", {.width = Quantity, .bold = true}};
+    Display LOC_STOCKINHAND2{second.stockInHand, "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE2{second.available, "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET2{second.stockNet, "n-25.4", {.width = Quantity}};
 
@@ -98,10 +98,11 @@ struct ItemListWindow : ListDefinition {
     {
         const Box grouping{"Grouping", Fields{INI24_DESCRIPTION, INI25_DESCRIPTION, INI17_DESCRIPTION,
                                               INI23_DESCRIPTION, INI26_CLASSID, ING_DESCRIPTION, INT3_DESCRIPTION}};
-        const Box unit{"Unit", Fields{INU2_DESCRIPTION, INI26_INVENTORY_UNIT, INI26_UNIT2, INI26_STORAGE_UNIT,
-                                      Row{INI26_WEIGHT, INI26_WEIGHT_UNIT},
-                                      Row{INI26_LENGTH_, "x", INI26_WIDTH_, "x", INI26_HEIGHT}, INI26_DIM_UNIT,
-                                      Row{INI26_VOLUME, INI26_VOLUME_UNIT}}};
+        const Box unit{"Unit",
+                       Fields{INU2_DESCRIPTION, INI26_INVENTORY_UNIT, Row{INI26_UNIT2, Stretch{}, INI26_STORAGE_UNIT},
+                              Row{INI26_WEIGHT, INI26_WEIGHT_UNIT},
+                              Row{INI26_LENGTH_, "x", INI26_WIDTH_, "x", INI26_HEIGHT}, INI26_DIM_UNIT,
+                              Row{INI26_VOLUME, INI26_VOLUME_UNIT}}};
         const Layout stock = GROUPQTYSUMMARY(Grid{
             Row{"", GROUPQTY, GROUPQTY2},
             Row{LOC_STOCKINHAND, LOC_STOCKINHAND2},
