@@ -136,7 +136,8 @@ private:
     {
         if (!inserting())
             return LevelOk;
-        const auto side = db::scalar<std::string>("select min(SP) from INPriceMaster where PriceID = {}", INP3->PriceID);
+        const auto side =
+            db::scalar<std::string>("select min(SP) from INPriceMaster where PriceID = {}", INP3->PriceID);
         if (side.empty() || INP3->SP == side)
             return LevelOk;
         const bool sales = INP3->SP == SalesSide;
@@ -163,10 +164,10 @@ private:
     /// A held version may overlap any other.
     Level refuseOverlap()
     {
-        const bool overlaps = INP3->Hold_.empty() &&
-                              db::exists("select from INPriceMaster where PriceID = {} and VersionNo <> {} "
-                                         "and Hold_ = 0 and FromDate <= {} and ToDate >= {}",
-                                         INP3->PriceID, INP3->VersionNo, INP3->ToDate, INP3->FromDate);
+        const bool overlaps =
+            INP3->Hold_.empty() && db::exists("select from INPriceMaster where PriceID = {} and VersionNo <> {} "
+                                              "and Hold_ = 0 and FromDate <= {} and ToDate >= {}",
+                                              INP3->PriceID, INP3->VersionNo, INP3->ToDate, INP3->FromDate);
         if (!overlaps)
             return LevelOk;
         if (changed(INP3->Hold_)) {

@@ -13,12 +13,9 @@ struct PriceMasterList : ListDefinition {
     Page SALES{"&Sales"};
     Page PURCHASE{"&Purchase"};
     List LIST{
-        {INP3->Hold_, "H", IconName{"cross"}},
-        {INP3->MixItemBonus, "M", IconName{"select"}},
-        {INP3->PriceID, "Price ID", "s10"},
-        {INP3->VersionNo, "Version No", "n-14"},
-        {INP3->Description, "Description", "s25"},
-        {INP3->FromDate, "From Date", "d6-"},
+        {INP3->Hold_, "H", IconName{"cross"}},     {INP3->MixItemBonus, "M", IconName{"select"}},
+        {INP3->PriceID, "Price ID", "s10"},        {INP3->VersionNo, "Version No", "n-14"},
+        {INP3->Description, "Description", "s25"}, {INP3->FromDate, "From Date", "d6-"},
         {INP3->ToDate, "To Date", "d6-"},
     };
     Button PRICELIST{"Price &List"};
