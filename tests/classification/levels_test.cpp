@@ -81,6 +81,16 @@ TEST_F(SegmentLevels, OnlyTheFirstBrandLevelShowsItsDimension)
     EXPECT_FALSE(open([] { FINITEMBRAND2("", 3); }, RequestInsert).visible(INI15->CCNo));
 }
 
+TEST_F(SegmentLevels, OnlyTheFirstGroupLevelForgetsItsColumnLayout)
+{
+    for (const auto& [procedure, first] : {std::pair{TINITEMGROUP1, "ID"}, {TINITEMGROUP2, "Cost Center"}}) {
+        auto list = open(procedure);
+        list.list().moveToFront("Cost Center");
+        list.close();
+        EXPECT_EQ(open(procedure).list().headers().front(), first);
+    }
+}
+
 TEST_F(SegmentLevels, ATableThatCannotBeReadCostsOnlyTheWindowThatNeedsIt)
 {
     auto list = open(TINITEMGROUP1);
@@ -111,11 +121,12 @@ TEST_F(SegmentSelectors, TheTabChoosesTheOrderAndWhatTypingLooksFor)
     for (const auto& [procedure, typed, found] : selectors) {
         auto selector = open(procedure);
         EXPECT_EQ(selector.list().column("ID"), (Texts{"A", "B", "C"}));
-        EXPECT_EQ(selector.list().key("c").selected("ID"), "C");
+        EXPECT_EQ(selector.typeText("c").list().selected("ID"), "C");
 
         selector.tab(selector.tabs().at(1));
         EXPECT_EQ(selector.list().column("ID"), (Texts{"C", "B", "A"}));
-        EXPECT_EQ(selector.list().key(typed).selected("ID"), found);
+        selector.list().select("C");
+        EXPECT_EQ(selector.typeText(typed).list().selected("ID"), found);
     }
 }
 
