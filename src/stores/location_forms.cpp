@@ -1,6 +1,5 @@
 #include "frame/rules.h"
 #include "frame/scope.h"
-#include "records/ledger.h"
 #include "records/price_masters.h"
 #include "records/projects.h"
 #include "records/suite.h"
@@ -10,8 +9,6 @@
 
 namespace stkbas {
 namespace {
-
-constexpr int WipAccountKind = 8;
 
 /// Whether a query has a row. One that fails counts as having one, so that whatever it guards stays locked.
 bool findsOrFails(const Sql& query)
@@ -54,19 +51,20 @@ protected:
         if (!changing())
             return;
         onOpen([this] {
-            hasStock_ = findsOrFails(sql("select from INItemBalance where LocationID = {} and (BeginQty, BeginQty2, "
-                                         "BeginValue1, BeginValue2, InQty, InQty2, InValue1, InValue2, OutQty, OutQty2, "
-                                         "OutValue1, OutValue2) <> (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-                                         INL->LocationID));
+            hasStock_ =
+                findsOrFails(sql("select from INItemBalance where LocationID = {} and (BeginQty, BeginQty2, "
+                                 "BeginValue1, BeginValue2, InQty, InQty2, InValue1, InValue2, OutQty, OutQty2, "
+                                 "OutValue1, OutValue2) <> (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                                 INL->LocationID));
             w.INL_LOCATIONTYPE.enable(!hasStock_);
-            w.INL_WIP_ACC.enable(!hasStock_);
+            w.WIP.ENTRY.enable(!hasStock_);
         });
     }
     bool hasStock() const { return hasStock_; }
 
     void requiresWipAccount()
     {
-        checks({[this] { return isWip() ? mustFill(w.INL_WIP_ACC)() : LevelOk; }});
+        checks({[this] { return isWip() ? mustFill(w.WIP.ENTRY)() : LevelOk; }});
     }
 
     /// Each of the two flags shuts out the other.
@@ -122,15 +120,13 @@ private:
     void setUpWip()
     {
         onOpen({this, &Location::offerWipToManufacturers});
-        always([this] { w.WIP.show(isWip()); });
-        lookup(w.INL_WIP_ACC, w.CALLLOOKUP, GLC7->COAID, selectAccount)
-            .describes(w.wipCode, GLC7->Code_)
-            .describes(w.wipDescription, GLC7->LongDesc);
-        beforeAccepted(w.INL_WIP_ACC,
-                       [this] { return reaccepting() || INL->WIP_Acc.empty() ? LevelOk : refuseUnfitAccount(); });
+        always([this] { w.WIP.ALL.show(isWip()); });
+        auto& account = namesAccount(*this, w.WIP, GLC7, selectWipAccount)
+                            .ofKind(AccountKind::WipOrVariance)
+                            .ofEntity(INW->EntityID);
 
         // Posted, as the entry must be on show before it can take the cursor.
-        const auto retest = [this] { post({this, &Location::refuseUnfitAccount}); };
+        const auto retest = [this, &account] { post([&account] { return isWip() ? account.require() : LevelOk; }); };
         onChange(w.INL_LOCATIONTYPE, retest);
         onChange(w.WHSSTR, retest);
         if (changing())
@@ -146,21 +142,10 @@ private:
             INL->LocationType = LocationType::Normal;
     }
 
-    static void selectAccount()
+    static void selectWipAccount()
     {
         QWE->fetch(INW->EntityID);
         SELECTGLCOA_QWENTITY(2);
-    }
-
-    Level refuseUnfitAccount()
-    {
-        if (!isWip())
-            return LevelOk;
-        if (GLC7->fetch(INL->WIP_Acc) && GLC7->Blocked != 1 && GLC7->EntityID == INW->EntityID &&
-            GLC7->SystemAcc_ == WipAccountKind)
-            return LevelOk;
-        INL->WIP_Acc.clear();
-        return stayOn(w.INL_WIP_ACC);
     }
 
     bool hasStock_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/account.h"
 #include "frame/form.h"
 #include "frame/list.h"
 #include "records/stores.h"
@@ -42,9 +43,6 @@ struct LocationSelector : ListDefinition {
 };
 
 struct LocationForm : FormDefinition {
-    TextField wipCode{100};
-    TextField wipDescription{100};
-
     Entry INL_LOCATIONID{INL->LocationID, "Location ID:", "s10"};
     Drop WHSSTR{INL->WarehouseID, "Warehouse:", {}, {.required = true}};
     Entry INL_DESCRIPTION{INL->Description, "Description:", "s50"};
@@ -66,11 +64,7 @@ struct LocationForm : FormDefinition {
     CheckBox INL_USELOT_{INL->UseLot_, "Use Lot"};
     CheckBox INL_IGNORECL_{INL->IgnoreCL_, "Ignore Credit Limit"};
 
-    Group WIP;
-    Entry INL_WIP_ACC{INL->WIP_Acc, "WIP Account :", "n-14"};
-    Button CALLLOOKUP{"..."};
-    Display LOC_WIP_CODE{wipCode, "s29"};
-    Display LOC_WIP_LCODE{wipDescription, "s29"};
+    AccountField WIP{INL->WIP_Acc, "WIP Account :", AccountField::ByNumber};
 
     Entry INL_BUILDING{INL->Building, "Building:", "s10"};
     Entry INL_HALL{INL->Hall, "Hall:", "s10"};
@@ -89,7 +83,7 @@ struct LocationForm : FormDefinition {
         return Tabs{
             Tab{"Location ID",
                 Fields{INL_LOCATIONID, WHSSTR, INL_DESCRIPTION, CREDIT({INL_CREDITLIMIT, LOC_PRICEID, LOC_TOPID}),
-                       INL_LOCATIONTYPE, flags, WIP({Row{INL_WIP_ACC, CALLLOOKUP, LOC_WIP_CODE}, LOC_WIP_LCODE})}},
+                       INL_LOCATIONTYPE, flags, WIP.row()}},
             Tab{"Description", Fields{INL_BUILDING, INL_HALL, INL_AISLE, INL_COLUMN_ID, INL_ROW_ID, INL_BIN_ID,
                                       INL_CAPACITYM3, Row{INL_REGISTERDATE_DATE, INL_REGISTERDATE_TIME}}},
         };

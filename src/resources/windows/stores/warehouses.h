@@ -19,14 +19,10 @@ struct WarehouseGroupList : ListDefinition {
         {INW2->Description, "Description", "s25"},
     };
     List LIST_2{
-        {INW->ID, "Whs ID", "s10"},
-        {INW->Description, "Description", "s25"},
-        {INW->EntityID, "Entity ID", "s10"},
-        {INW->Address, "Address", "s100"},
-        {INW->City, "City", "s25"},
-        {INW->CountryID, "Country ID", "s2"},
-        {INW->Contact, "Contact", "s25"},
-        {INW->Consignment, "Consignment", "n-7"},
+        {INW->ID, "Whs ID", "s10"},          {INW->Description, "Description", "s25"},
+        {INW->EntityID, "Entity ID", "s10"}, {INW->Address, "Address", "s100"},
+        {INW->City, "City", "s25"},          {INW->CountryID, "Country ID", "s2"},
+        {INW->Contact, "Contact", "s25"},    {INW->Consignment, "Consignment", "n-7"},
         {INW->SiteID, "Site ID", "s10"},
     };
     ListButtons WAREHOUSES{"ADD", "Edit", "Delete"};
@@ -51,8 +47,8 @@ struct WarehouseGroupList : ListDefinition {
 
     Layout layout() override
     {
-        return Split{LIST,
-                     Stack{Heading{"Warehouse"}, LIST_2, WAREHOUSES.row(), Heading{"Location"}, LIST_3, LOCATIONS.row()}};
+        return Split{
+            LIST, Stack{Heading{"Warehouse"}, LIST_2, WAREHOUSES.row(), Heading{"Location"}, LIST_3, LOCATIONS.row()}};
     }
 };
 
