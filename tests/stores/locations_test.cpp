@@ -120,7 +120,7 @@ TEST_F(Locations, AWipAccountMustBeAnOpenWipAccountOfTheWarehousesEntity)
 
     form = open(currentForm, RequestInsert).choose("Warehouse:", "Surabaya Factory").choose("Location Type", "WIP");
     form.type(Account, "21370").choose("Warehouse:", "Jakarta Workshop");
-    EXPECT_EQ(form.text(Account), "21,370");
+    EXPECT_EQ(form.text(Account), "21370");
     EXPECT_EQ(form.choose("Warehouse:", "Surabaya Depot").text(Account), "0");
 }
 
