@@ -83,7 +83,7 @@ TEST_F(SegmentLevels, OnlyTheFirstBrandLevelShowsItsDimension)
 
 TEST_F(SegmentLevels, OnlyTheFirstGroupLevelForgetsItsColumnLayout)
 {
-    for (const auto& [procedure, first] : {std::pair{TINITEMGROUP1, "ID"}, {TINITEMGROUP2, "Cost Center"}}) {
+    for (const auto& [procedure, first] : {std::pair{&TINITEMGROUP1, "ID"}, {&TINITEMGROUP2, "Cost Center"}}) {
         auto list = open(procedure);
         list.list().moveToFront("Cost Center");
         list.close();
