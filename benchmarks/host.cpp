@@ -3,6 +3,8 @@
 #include "support/host_process.h"
 #include "support/test_program.h"
 
+#include <thread>
+
 namespace stkbas::bench {
 namespace {
 
@@ -16,8 +18,9 @@ void startUp()
     figure("later start to the sign-on, starting the server", medianMilliseconds(reachSignOn, [&] { host.reset(); }),
            2000, "ms");
 
-    host.emplace(HostProcess::Arguments{"--login", "ADMIN"}, fresh).awaitWindow("main window");
-    figure("peak memory with the main window open", host->peakMegabytes(), 150, "MB");
+    host.emplace(HostProcess::Arguments{"--login", "ADMIN", "--open", "TINUNITSET"}, fresh).awaitWindow("main window");
+    std::this_thread::sleep_for(std::chrono::seconds{1}); // for the list to be filled and painted
+    figure("peak memory with the main window and a list open", host->peakMegabytes(), 150, "MB");
 }
 
 const Benchmark host{"host", startUp};

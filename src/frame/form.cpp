@@ -123,7 +123,7 @@ Level FormFrame::confirmDelete()
 
 void FormFrame::showRequest()
 {
-    const std::string& text = inserting() ? texts_.insert
+    const std::string& text = inserting()  ? texts_.insert
                               : changing() ? texts_.change
                               : deleting() ? texts_.remove
                                            : texts_.view;

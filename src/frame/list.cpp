@@ -25,7 +25,8 @@ ListFrame::ListFrame(std::string name, ListDefinition& definition)
     browses(definition.BUTTONLOCATORCLEAR, definition.LOCATOR);
     handles(definition.BUTTONLOCATORCLEAR, [this] { return change(definition_.LOCATOR, ""); });
     always([this] {
-        const auto searched = std::ranges::find_if(lists(), [](const auto& list) { return !list->searchText().empty(); });
+        const auto searched =
+            std::ranges::find_if(lists(), [](const auto& list) { return !list->searchText().empty(); });
         definition_.locatorText = searched == lists().end() ? "" : (*searched)->searchText();
     });
     setUpSorting();
@@ -141,11 +142,12 @@ void ListFrame::setUpToolbar()
 
 void ListFrame::beforeDisplay()
 {
-    for (const auto& [tool, request] : {std::pair{&toolbar_.insert, RequestInsert},
-                                        std::pair{&toolbar_.change, RequestChange},
-                                        std::pair{&toolbar_.remove, RequestDelete}}) {
+    for (const auto& [tool, request] :
+         {std::pair{&toolbar_.insert, RequestInsert}, std::pair{&toolbar_.change, RequestChange},
+          std::pair{&toolbar_.remove, RequestDelete}}) {
         const Button* button = activeList() ? activeList()->buttonFor(request) : nullptr;
-        tool->show(std::ranges::any_of(lists(), [action = request](const auto& list) { return list->buttonFor(action); }));
+        tool->show(
+            std::ranges::any_of(lists(), [action = request](const auto& list) { return list->buttonFor(action); }));
         tool->enable(button && button->permitted());
     }
 }

@@ -18,7 +18,8 @@ struct ListDefinition : Definition, ListButtons {
     Button BUTTONLOCATORCLEAR{"", {.tip = "Clear Locator", .icon = "clear"}};
     Group SORT;
     Drop SORTLIST{sortChoice, "Sort By:"};
-    Button SORTBUTTON{"", {.tip = "Click again for reverse sorting,\nwithout changing the sort by.", .icon = "refresh"}};
+    Button SORTBUTTON{"",
+                      {.tip = "Click again for reverse sorting,\nwithout changing the sort by.", .icon = "refresh"}};
     Button SELECT{"&Select", {.icon = "select"}};
     Button PRINT{"&Print", {.icon = "print"}};
     Button EXIT{"E&xit", {.icon = "exit"}};

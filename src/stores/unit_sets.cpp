@@ -25,7 +25,8 @@ private:
         const bool keepsUnit = changing() && !changed(INU3->UnitID);
         if (lines <= (keepsUnit ? 1 : 0))
             return LevelOk;
-        return refuse(w.UNITDESC, "Unit ID : " + w.UNITDESC.chosenText() + " already exists!", "Warning", Icon::Question);
+        return refuse(w.UNITDESC, "Unit ID : " + w.UNITDESC.chosenText() + " already exists!", "Warning",
+                      Icon::Question);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "support/driver.h"
 
 #include <algorithm>
+#include <set>
 
 namespace stkbas {
 namespace {
@@ -23,10 +24,10 @@ class Gallery : public WindowTest, public testing::WithParamInterface<std::strin
 
 TEST_P(Gallery, OpensOnTheDemoCompany)
 {
-    const Export& procedure = *findExport(GetParam());
-    const auto given = samples().find(procedure.name);
-    ASSERT_TRUE(given != samples().end() || procedure.menu != Menu::None) << "It is in no menu and has no sample.";
-    const Sample sample = given != samples().end() ? given->second : Sample{{}, procedure.open, procedure.request};
+    const Export* procedure = findExport(GetParam());
+    const auto given = samples().find(GetParam());
+    ASSERT_TRUE(given != samples().end() || procedure->menu != Menu::None) << "It is in no menu and has no sample.";
+    const Sample sample = given != samples().end() ? given->second : Sample{{}, procedure->open, procedure->request};
     if (!sample.open)
         return;
 
@@ -38,7 +39,7 @@ TEST_P(Gallery, OpensOnTheDemoCompany)
         sample.request);
     ASSERT_FALSE(hasMessage());
     ASSERT_TRUE(window.isOpen());
-    const std::string path = fmt::format("{}/gallery/{}", STKBAS_BUILD_DIR, procedure.name);
+    const std::string path = fmt::format("{}/gallery/{}", STKBAS_BUILD_DIR, GetParam());
     window.savePicture(path + ".png");
     EXPECT_LE(window.size().first, ScreenWidth);
     EXPECT_LE(window.size().second, ScreenHeight);
@@ -51,14 +52,18 @@ TEST_P(Gallery, OpensOnTheDemoCompany)
         window.tab(tabs[at]).savePicture(fmt::format("{}-{}.png", path, at + 1));
 }
 
-std::vector<std::string> exportedNames()
+/// The exports, and the windows of the siblings that have a sample.
+std::set<std::string> procedureNames()
 {
-    std::vector<std::string> names;
-    std::ranges::transform(allExports(), std::back_inserter(names), &Export::name);
+    std::set<std::string> names;
+    for (const Export& procedure : allExports())
+        names.insert(procedure.name);
+    for (const auto& [name, sample] : samples())
+        names.insert(name);
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Gallery, testing::ValuesIn(exportedNames()), [](const auto& test) {
+INSTANTIATE_TEST_SUITE_P(Every, Gallery, testing::ValuesIn(procedureNames()), [](const auto& test) {
     std::string name = test.param;
     std::ranges::replace(name, ':', '_');
     return name;

@@ -74,7 +74,7 @@ TEST(Program, HostsShareThePrivateServerAndTheLastToLeaveStopsIt)
     // All three start on the empty folder at once.
     HostProcess crashing{{}, environment};
     HostProcess first{{"--login", "clerk", "--language", "id"}, environment};
-    HostProcess last{{"--login", "ADMIN"}, environment};
+    HostProcess last{{"--login", "ADMIN", "--open", "TINUNIT"}, environment};
     crashing.awaitWindow("sign-on");
     first.awaitWindow("main window");
     last.awaitWindow("main window");

@@ -104,7 +104,8 @@ QWidget* search(const QDialog& window, const Where& where)
         return plain(widget->accessibleName()) == where.text || widget->objectName().toStdString() == where.text;
     });
     // A toolbar's tip may repeat a button's caption.
-    std::ranges::stable_partition(matches, [](QWidget* widget) { return widget->accessibleName() != widget->toolTip(); });
+    std::ranges::stable_partition(matches,
+                                  [](QWidget* widget) { return widget->accessibleName() != widget->toolTip(); });
     std::ranges::stable_partition(matches, isShown);
     if (where.index >= std::ssize(matches))
         return nullptr;
@@ -424,9 +425,8 @@ Listing Screen::list(int index) const
 
 int Screen::listCount() const
 {
-    return static_cast<int>(std::ranges::count_if(controlsOf(opened(*handle_)), [](QWidget* control) {
-        return qobject_cast<QTableView*>(control) != nullptr;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        controlsOf(opened(*handle_)), [](QWidget* control) { return qobject_cast<QTableView*>(control) != nullptr; }));
 }
 
 std::pair<int, int> Screen::size() const

@@ -55,6 +55,13 @@ void TestDatabase::configure(std::string_view key, const Value& value)
     SETCONFIG(key, value);
 }
 
+void TestDatabase::grant(std::string_view login, std::string_view key, std::uint32_t mask)
+{
+    otherUser_.run(sql("insert into AccessRights values ({}, {}, {}) "
+                       "on conflict (LoginID, RightsKey) do update set Mask = excluded.Mask",
+                       login, key, mask));
+}
+
 void TestDatabase::stopServer()
 {
     TestProgram::server().crash();

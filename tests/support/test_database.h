@@ -23,6 +23,8 @@ public:
 
     /// Stores a global setting. One that the host copies into `GLO` gets there with the next signOn().
     void configure(std::string_view key, const Value& value);
+    /// Sets the mask that a login holds for a rights key.
+    void grant(std::string_view login, std::string_view key, std::uint32_t mask);
 
     /// At once, as in a crash.
     void stopServer();

@@ -7,9 +7,10 @@ namespace stkbas {
 
 RightsMask ds_Allowed(const std::string& key)
 {
-    return db::scalar<RightsMask>("select case when IsSupervisor() then {} else "
-                                  "(select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = {}) end",
-                                  ~RightsMask{}, key);
+    return db::scalar<RightsMask>(
+        "select case when IsSupervisor() then {} else "
+        "(select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = {}) end",
+        ~RightsMask{}, key);
 }
 
 int ds_CurrentLevel()

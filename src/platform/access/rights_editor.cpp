@@ -70,7 +70,7 @@ private:
     void showMask()
     {
         const auto edited = edited_.find(login_);
-        const RightsMask mask = edited != edited_.end() ? edited->second
+        const RightsMask mask = edited != edited_.end()    ? edited->second
                                 : ACR->fetch(login_, key_) ? ACR->Mask.value().as<RightsMask>()
                                                            : 0;
         for (Right& right : rights_)

@@ -72,7 +72,8 @@ int Pager::cover(int first, int last)
 {
     int shift = 0;
     if (!atEnd_ && last + Reserve >= size()) {
-        const std::deque<Row> more = read(Direction::Forward, beyond(rows_.back(), Direction::Forward, false), PageSize);
+        const std::deque<Row> more =
+            read(Direction::Forward, beyond(rows_.back(), Direction::Forward, false), PageSize);
         atEnd_ = std::ssize(more) < PageSize;
         rows_.insert(rows_.end(), more.begin(), more.end());
         for (; size() > MostRows; atStart_ = false, --shift)

@@ -54,9 +54,9 @@ SqlList& SqlList::editedBy(std::function<void()> form)
 SqlList& SqlList::editedBy(std::function<void()> form, ListButtons& buttons)
 {
     form_ = std::move(form);
-    for (const auto& [request, button] : {std::pair{RequestInsert, &buttons.INSERT},
-                                          std::pair{RequestChange, &buttons.CHANGE},
-                                          std::pair{RequestDelete, &buttons.DELETE}}) {
+    for (const auto& [request, button] :
+         {std::pair{RequestInsert, &buttons.INSERT}, std::pair{RequestChange, &buttons.CHANGE},
+          std::pair{RequestDelete, &buttons.DELETE}}) {
         buttons_[request] = button;
         button->show(true, Layer::Frame);
         manager_.handles(*button, [this, request = request] { edit(request); });
@@ -231,7 +231,8 @@ Sql SqlList::searchCondition() const
     if (shown != control_.columns.end() && !shown->choices.empty()) {
         const auto named = std::ranges::find_if(
             shown->choices, [&](const Choice& choice) { return upper(choice.text).starts_with(upper(search_)); });
-        return named == shown->choices.end() ? sql("false") : sql("upper({}::text) = upper({})", key, named->value.text());
+        return named == shown->choices.end() ? sql("false")
+                                             : sql("upper({}::text) = upper({})", key, named->value.text());
     }
     // A range and not a pattern, so that the index serves it and no character of the text is special.
     if (field.type().kind == Kind::Text)

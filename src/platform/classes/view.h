@@ -75,15 +75,33 @@ template <class Self>
 class Viewing {
 public:
     /// Joins the row whose primary key these fields hold, in the key's order.
-    Self& join(Record& table, const FieldRefs& key) { return then([&] { view_.join(table, key); }); }
-    Self& joinOn(Record& table, const Sql& on) { return then([&] { view_.join(table, on); }); }
+    Self& join(Record& table, const FieldRefs& key)
+    {
+        return then([&] { view_.join(table, key); });
+    }
+    Self& joinOn(Record& table, const Sql& on)
+    {
+        return then([&] { view_.join(table, on); });
+    }
     /// Has the database work out a window's own field for each row, so that it can be shown and sorted by.
-    Self& computes(Field& field, const Sql& expression) { return then([&] { view_.compute(field, expression); }); }
+    Self& computes(Field& field, const Sql& expression)
+    {
+        return then([&] { view_.compute(field, expression); });
+    }
     /// A condition that is fixed from now on. An empty one admits every row.
-    Self& where(const Sql& condition) { return where([condition] { return condition; }); }
+    Self& where(const Sql& condition)
+    {
+        return where([condition] { return condition; });
+    }
     /// A condition that is built again after every event; when it comes out otherwise, the rows are read again.
-    Self& where(std::function<Sql()> condition) { return then([&] { view_.addFilter(std::move(condition)); }); }
-    Self& orderBy(std::vector<Order> order) { return then([&] { view_.order = std::move(order); }); }
+    Self& where(std::function<Sql()> condition)
+    {
+        return then([&] { view_.addFilter(std::move(condition)); });
+    }
+    Self& orderBy(std::vector<Order> order)
+    {
+        return then([&] { view_.order = std::move(order); });
+    }
 
 protected:
     explicit Viewing(Record& primary) : view_{primary} {}

@@ -22,8 +22,8 @@ Level shielded(const Rule& rule)
 } // namespace
 
 WindowManager::WindowManager(std::string name)
-    : name_{std::move(name)}, callersName_{ErrorsInUse->GetProcedureName()},
-      request_{std::exchange(*GlobalRequest, RequestNone)}
+    : name_{std::move(name)}, callersName_{ErrorsInUse->GetProcedureName()}, request_{std::exchange(*GlobalRequest,
+                                                                                                    RequestNone)}
 {
     // Also the response if setting the window up fails.
     GlobalResponse = ResponseCancelled;
@@ -286,7 +286,8 @@ Level WindowManager::acceptTyping()
     Entry& entry = *typing->entry;
     const std::optional<Value> value = entry.picture.parse(typing->text);
     if (!value || !entry.field.fits(*value))
-        return refuse(entry, fmt::format("\"{}\" does not fit here.|Enter {}.", typing->text, entry.picture.expectation()));
+        return refuse(entry,
+                      fmt::format("\"{}\" does not fit here.|Enter {}.", typing->text, entry.picture.expectation()));
 
     window_->endTyping(entry);
     entry.take(*value);

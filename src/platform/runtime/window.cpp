@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <set>
@@ -50,7 +51,8 @@ struct Dialog final : QDialog {
 class Window::Screen final : public QObject {
 public:
     explicit Screen(const Layout& layout)
-        : dialog{qt::makeWindow<Dialog>()}, peers{qt::build(layout, *dialog, [this](Event event) { send(std::move(event)); })}
+        : dialog{qt::makeWindow<Dialog>()}, peers{qt::build(layout, *dialog,
+                                                            [this](Event event) { send(std::move(event)); })}
     {
         dialog->setWindowFlag(Qt::WindowMaximizeButtonHint);
         dialog->installEventFilter(this);
@@ -217,8 +219,10 @@ void Window::setTitle(const std::string& title)
 
 void Window::setDefaultButton(Button& button)
 {
-    if (const qt::Peer* peer = screen_->peerOf(button))
+    if (const qt::Peer* peer = screen_->peerOf(button)) {
         peer->widget()->setProperty("primary", true);
+        peer->widget()->style()->polish(peer->widget());
+    }
 }
 
 void Window::show(const std::string& placement)

@@ -71,7 +71,8 @@ public:
 
     // A coded column reads, assigns and compares as its enum.
     template <class Code>
-    requires std::is_enum_v<Code> && std::integral<T> Code as() const { return static_cast<Code>(get()); }
+    requires std::is_enum_v<Code> && std::integral<T> Code as()
+    const { return static_cast<Code>(get()); }
     template <class Code>
     requires std::is_enum_v<Code> && std::integral<T> FieldOf& operator=(Code code) { return assign(code); }
     template <class Code>

@@ -191,11 +191,11 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
         if (const auto parent = enclosedBy(error.detail, "not present in table \"", "\""); !parent.empty())
             throw WriteRefused{missingRow(parent, key)};
         if (error.state == ForeignKeyViolation)
-            throw WriteRefused{fmt::format("{} cannot be {}: at least one {} uses it.", describe(row), verb,
-                                           nounOf(error.table))};
+            throw WriteRefused{
+                fmt::format("{} cannot be {}: at least one {} uses it.", describe(row), verb, nounOf(error.table))};
         if (error.state == CheckViolation || error.state == NotNullViolation)
-            throw WriteRefused{fmt::format("{} has a value that is missing or not allowed.\n({})", describe(values()),
-                                           error.what())};
+            throw WriteRefused{
+                fmt::format("{} has a value that is missing or not allowed.\n({})", describe(values()), error.what())};
         throw;
     }
 }

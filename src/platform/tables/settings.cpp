@@ -14,9 +14,9 @@ Value firstOr(const db::Rows& rows, const Value& otherwise)
 
 Value configured(std::string_view key, const char* scope, const Value& scopeId, const Value& otherwise)
 {
-    return firstOr(
-        db::execute("select Setting from QWConfig where Config = {} and Scope = {} and ScopeID = {}", key, scope, scopeId),
-        otherwise);
+    return firstOr(db::execute("select Setting from QWConfig where Config = {} and Scope = {} and ScopeID = {}", key,
+                               scope, scopeId),
+                   otherwise);
 }
 
 } // namespace

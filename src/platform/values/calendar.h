@@ -28,7 +28,10 @@ public:
     /// yyyy-mm-dd, or an empty text.
     std::string text() const;
 
-    friend Date operator+(const Date& date, int days) { return date.empty() ? date : fromDayNumber(date.number_ + days); }
+    friend Date operator+(const Date& date, int days)
+    {
+        return date.empty() ? date : fromDayNumber(date.number_ + days);
+    }
     friend Date operator-(const Date& date, int days) { return date + -days; }
     friend int operator-(const Date& a, const Date& b) { return a.number_ - b.number_; }
     friend auto operator<=>(const Date&, const Date&) = default;

@@ -122,9 +122,8 @@ std::optional<Value> Picture::parseNumber(std::string text) const
 
 std::optional<Value> Picture::parseDate(const std::string& text) const
 {
-    auto parts = matchWhole(yearFirst_ ? R"((\d{4}|\d\d)[-/. ](\d\d?)[-/. ](\d\d?))"
-                                       : R"((\d\d?)[-/. ](\d\d?)[-/. ](\d{4}|\d\d))",
-                            text);
+    auto parts = matchWhole(
+        yearFirst_ ? R"((\d{4}|\d\d)[-/. ](\d\d?)[-/. ](\d\d?))" : R"((\d\d?)[-/. ](\d\d?)[-/. ](\d{4}|\d\d))", text);
     if (!parts.hasMatch())
         parts = matchWhole(yearFirst_ ? R"((\d{4}|\d\d)(\d\d)(\d\d))" : R"((\d\d)(\d\d)(\d{4}|\d\d))", text);
     const Date date{fullYear(parts.captured(yearFirst_ ? 1 : 3)), parts.captured(2).toInt(),

@@ -50,7 +50,8 @@ bool holdsList(const Layout& layout)
 
 bool isBar(const Layout& tabs)
 {
-    return std::ranges::all_of(tabs.children, [](const Layout& page) { return std::ranges::all_of(page.children, isNothing); });
+    return std::ranges::all_of(tabs.children,
+                               [](const Layout& page) { return std::ranges::all_of(page.children, isNothing); });
 }
 
 /// Whether it can make use of more room in that direction. A list can; a frame fills what no list wants.
@@ -202,7 +203,8 @@ private:
 
     static bool promptIsGiven(const Layout& cell)
     {
-        return cell.children.empty() ? cell.control && !cell.control->text().empty() : promptIsGiven(cell.children.front());
+        return cell.children.empty() ? cell.control && !cell.control->text().empty()
+                                     : promptIsGiven(cell.children.front());
     }
 
     QLayout* tabs(const std::vector<const Layout*>& pages, bool barOnly)

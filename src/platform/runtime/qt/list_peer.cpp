@@ -99,6 +99,12 @@ public:
         listen();
     }
 
+    ~ListPeer() override
+    {
+        refreshing_ = true;
+        view_.setModel(nullptr);
+    }
+
     void refresh() override
     {
         const QScopedValueRollback notTheUser{refreshing_, true};
@@ -185,7 +191,8 @@ private:
     void run(std::function<void(ListSource&)> task)
     {
         if (ListSource* source = list_.source)
-            send_({.type = Event::Task, .control = &list_, .task = [source, task = std::move(task)] { task(*source); }});
+            send_(
+                {.type = Event::Task, .control = &list_, .task = [source, task = std::move(task)] { task(*source); }});
     }
 
     void command(Command command)

@@ -21,7 +21,9 @@ void DeleteLater::operator()(QWidget* window) const
 }
 
 Modal::Modal(QDialog& window, Hooks hooks)
-    : window_{window}, hooks_{std::move(hooks)}, thread_{Thread::current().number()}, beneath_{topmost.contains(thread_) ? topmost[thread_] : nullptr}
+    : window_{window}, hooks_{std::move(hooks)}, thread_{Thread::current().number()}, beneath_{topmost.contains(thread_)
+                                                                                                   ? topmost[thread_]
+                                                                                                   : nullptr}
 {
     if (db::inTransaction())
         throw std::logic_error{"A window was opened while a transaction was holding its locks."};

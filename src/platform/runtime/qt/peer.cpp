@@ -420,7 +420,8 @@ void EntryPeer::refresh()
     if (shown_ != entry().field.value() || !entry().editable())
         touched_ = false;
     shown_ = entry().field.value();
-    if (const QString formatted = QString::fromStdString(entry().picture.format(shown_)); !touched_ && formatted != text())
+    if (const QString formatted = QString::fromStdString(entry().picture.format(shown_));
+        !touched_ && formatted != text())
         setText(formatted);
 }
 

@@ -1,0 +1,48 @@
+#include "stkbas/library.h"
+
+#include "platform/siblings/libraries.h"
+#include "stkbas/stores.h"
+#include "support/driver.h"
+
+namespace stkbas {
+namespace {
+
+struct Library : WindowTest {};
+
+TEST_F(Library, TakesTheHostsManagersOnceAndPassesThemOnAsGiven)
+{
+    static struct : ERRORCLASS {
+        void report(const Failure& failure) override
+        {
+            procedures.push_back(GetProcedureName());
+            ERRORCLASS::report(failure);
+        }
+        Texts procedures;
+    } hostsErrors;
+    const INICLASS* const ownIni = IniManagerInUse;
+    INICLASS tooLate{"late.INI"};
+
+    STKBAS::KILL();
+    STKBAS::INIT(&hostsErrors, nullptr);
+    STKBAS::INIT(nullptr, &tooLate);
+    STKBAS::KILL();
+    EXPECT_EQ(IniManagerInUse, ownIni);
+    for (const SiblingLibrary& sibling : siblingLibraries)
+        EXPECT_TRUE(sibling.running && sibling.errors == &hostsErrors && !sibling.ini) << sibling.name;
+
+    open(TINUNIT).insert().type("Unit ID:", "KG").ok();
+    message();
+    EXPECT_EQ(hostsErrors.procedures, Texts{"fTINUnit"});
+}
+
+TEST_F(Library, TheTranslatorReachesTitlesPromptsAndButtons)
+{
+    STKBASTRANSLATOR();
+    auto list = open(TINUNIT);
+    EXPECT_EQ(list.title(), "Satuan");
+    EXPECT_TRUE(list.visible("Cari:"));
+    EXPECT_EQ(list.press("Tambah").title(), "Record akan ditambah");
+}
+
+} // namespace
+} // namespace stkbas
