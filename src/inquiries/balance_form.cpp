@@ -1,4 +1,3 @@
-#include "frame/rules.h"
 #include "resources/windows/inquiries/balances.h"
 #include "stkbas/inquiries.h"
 #include "stkbas/stores.h"
@@ -16,7 +15,7 @@ public:
             INI27->PeriodID = GLO->CurrentPeriod;
         });
         w.INI27_LOCATIONID.setReadOnly(changing());
-        afterAccepted(w.INI27_LOCATIONID, validateField);
+        lookup(w.INI27_LOCATIONID, w.CALLLOOKUP, INL->LocationID, TINLOCATION).alsoOnOk();
         onOpen({this, &BalanceCorrection::nameUnits});
         onOpen(readOrders);
         onChange(w.INI27_LOCATIONID, readOrders);
@@ -56,8 +55,8 @@ private:
     void workOutEndings()
     {
         const auto figure = [](const Entry& entry) { return entry.field.value().decimal(); };
-        for (FlowColumn* column : std::initializer_list<FlowColumn*>{&w.figures.quantity, &w.figures.first,
-                                                                     &w.figures.second, &w.secondary})
+        for (FlowColumn* column :
+             std::initializer_list<FlowColumn*>{&w.figures.quantity, &w.figures.first, &w.figures.second, &w.secondary})
             column->ending = figure(column->BEGIN) + figure(column->IN) - figure(column->OUT);
     }
 };

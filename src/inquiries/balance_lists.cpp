@@ -19,8 +19,8 @@ Sql inVisibleWarehouse()
 class Balances : public ListProcedure<BalanceList> {
 protected:
     Balances(std::string name, BalancesOf subject, NetStock netStock)
-        : ListProcedure{std::move(name), subject, netStock}, withOrders_{netStock == NetStock::With},
-          balances_{rows(w.LIST, INI27)}
+        : ListProcedure{std::move(name), subject, netStock},
+          withOrders_{netStock == NetStock::With}, balances_{rows(w.LIST, INI27)}
     {
         joinFigures();
         balances_.where(equals(INI27->PeriodID, GLO->CurrentPeriod)).editedBy(FTINITEMBALANCE);

@@ -1,12 +1,29 @@
 #include "stkbas/catalogue.h"
+#include "platform/tables/globals.h"
+#include "records/items.h"
+#include "records/stock.h"
+#include "records/stores.h"
 #include "stkbas/inquiries.h"
+#include "stkbas/items.h"
 
 namespace stkbas {
 namespace {
 
+/// A menu has no rows to hand over, so the user picks them.
+void lotsInStockOfPickedItem()
+{
+    if (!call(RequestSelect, TINITEM))
+        return;
+    INI27->ItemID = INI26->ItemID;
+    INI27->PeriodID = GLO->CurrentPeriod;
+    INL->LocationID = INI26->DEFLOCID;
+    if (call(RequestSelect, SELECTLOCATION_HISTORY))
+        TINLOT2();
+}
+
 const Catalogue inquiries{
     STKBAS_EXPORT(IN_LOTSTATUS).inMenu(Menu::Inquiries, "&Lot/Serial Status"),
-    STKBAS_EXPORT(TINLOT2),
+    Export{"TINLOT2", lotsInStockOfPickedItem}.inMenu(Menu::Inquiries, "Lots in &Stock"),
     STKBAS_EXPORT(TINNEGATIVEVALUE).inMenu(Menu::Inquiries, "&Negative Value Item Balances"),
     STKBAS_EXPORT(CHOOSE_BALANCE),
     STKBAS_EXPORT(TINITEMBALANCE),

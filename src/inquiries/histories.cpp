@@ -103,8 +103,8 @@ public:
         w.itemID = INI27->ItemID;
         w.locationID = INI27->LocationID;
         w.locationText = fmt::format("{}    ({})", w.locationID, INL->Description);
-        rights({{"UnitPrice", hides(w.LIST.column(vINHis->UnitPrice), w.LIST.column(vINHis->UnitPrice2),
-                                    w.beginValue.DISPLAY)},
+        rights({{"UnitPrice",
+                 hides(w.LIST.column(vINHis->UnitPrice), w.LIST.column(vINHis->UnitPrice2), w.beginValue.DISPLAY)},
                 {"Unit Cost", hides(w.LIST.column(vINHis->COGSUnit), w.LIST.column(vINHis->COGSUnit2))},
                 {"ChgDate", hides(w.CHANGETIME)},
                 {"Print", hides(w.PRINT)},
@@ -203,9 +203,8 @@ Level moveDocuments(const Sql& moment, const Sql& documents)
 {
     bool moved = false;
     const auto write = [&] {
-        moved =
-            db::execute("update INTransHdr INT4 set {} where {} and Posted <> 1 returning Sys", moment, documents)
-                .size() > 0;
+        moved = db::execute("update INTransHdr INT4 set {} where {} and Posted <> 1 returning Sys", moment, documents)
+                    .size() > 0;
     };
     if (attempt(write) && !moved)
         refusePostedDocument();

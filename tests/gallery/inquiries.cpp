@@ -69,7 +69,10 @@ const Samples inquiries{
     {"SELECTLOCATION_HISTORY", SELECTLOCATION_HISTORY, RequestSelect},
     {"TINSERVICEHISTORY", [] { TINSERVICEHISTORY("IN"); }, RequestNone, [] { vDIL->LotID = "RCK2601-001"; }},
     {"TSTDCOSTLIST", [] { TSTDCOSTLIST("FG-CHR-02"); }},
-    {"FSTDCOSTLIST", FSTDCOSTLIST, RequestChange, [] { INSC->fetch("FG-CHR-02", Date{2026, 3, 1}); }},
+    {"FSTDCOSTLIST", FSTDCOSTLIST, RequestChange,
+     [] {
+         INSC->fetch("FG-CHR-02", Date{2026, 3, 1});
+     }},
     {"TPURCHASEHISTORY", TPURCHASEHISTORY, RequestNone, plates},
     {"TSALESHISTORY", TSALESHISTORY, RequestNone, plates},
     {"TOUTSTANDINGPO", TOUTSTANDINGPO, RequestNone, plates},

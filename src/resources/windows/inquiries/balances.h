@@ -102,12 +102,9 @@ struct NegativeValueList : ListDefinition {
 
     Display PERIODID{periodID, "Period ID :", "n-14", {.width = 6}};
     List LIST{
-        {vIN->ItemID, "ItemID", "s30"},
-        {INI26->Description, "Description Item", "s250"},
-        {vIN->LocationID, "LocationID", "s10"},
-        {INL->Description, "Description Location", "s50"},
-        {vIN->EndQty, "End Qty", "n-25.4"},
-        {vIN->EndValue1, "End Value", "n-25.4"},
+        {vIN->ItemID, "ItemID", "s30"},         {INI26->Description, "Description Item", "s250"},
+        {vIN->LocationID, "LocationID", "s10"}, {INL->Description, "Description Location", "s50"},
+        {vIN->EndQty, "End Qty", "n-25.4"},     {vIN->EndValue1, "End Value", "n-25.4"},
     };
 
     Layout layout() override { return Stack{PERIODID, Tab{"General", LIST}}; }

@@ -10,12 +10,9 @@ struct FifoLayerList : ListDefinition {
     FifoLayerList() : ListDefinition{"FIFO Item list"} {}
 
     List LIST{
-        {INF->FIFO_ID, "FIFO ID", "n-14"},
-        {INF->FIFO_Date, "FIFO Date", "d17"},
-        {INF->DocNo, "Doc No", "s15"},
-        {INF->Qty, "Qty", quantityPicture("n-25.4")},
-        {INF->Cost1, "Cost 1", "n-21.2"},
-        {INF->Cost2, "Cost 2", "n-21.2"},
+        {INF->FIFO_ID, "FIFO ID", "n-14"}, {INF->FIFO_Date, "FIFO Date", "d17"},
+        {INF->DocNo, "Doc No", "s15"},     {INF->Qty, "Qty", quantityPicture("n-25.4")},
+        {INF->Cost1, "Cost 1", "n-21.2"},  {INF->Cost2, "Cost 2", "n-21.2"},
     };
 
     Layout layout() override { return LIST; }

@@ -71,12 +71,10 @@ struct StockFigures {
         const auto row = [this](Layout prompt, auto cell) {
             return Row{prompt, quantity.*cell, VALUES({first.*cell, second.*cell})};
         };
-        return {row({}, &FlowColumn::TITLE),
-                row(begin, &FlowColumn::BEGIN),
-                row(in, &FlowColumn::IN),
-                row(out, &FlowColumn::OUT),
-                row(ending, &FlowColumn::ENDING),
-                Row{VALUES({"Unit Cost", Layout{}, first.UNITCOST, second.UNITCOST})}};
+        return {
+            row({}, &FlowColumn::TITLE),      row(begin, &FlowColumn::BEGIN),
+            row(in, &FlowColumn::IN),         row(out, &FlowColumn::OUT),
+            row(ending, &FlowColumn::ENDING), Row{VALUES({"Unit Cost", Layout{}, first.UNITCOST, second.UNITCOST})}};
     }
 
     FlowColumn quantity;

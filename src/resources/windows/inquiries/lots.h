@@ -13,14 +13,10 @@ struct LotList : ListDefinition {
     const Picture quantity = quantityPicture("n-25.4");
 
     List LIST{
-        {INL2->LotID, "Lot ID", "s30"},
-        {INL2->BeginQty, "Begin Qty", quantity},
-        {INL2->InQty, "In Qty", quantity},
-        {INL2->OutQty, "Out Qty", quantity},
-        {vIL->EndQty, "End Qty", quantity},
-        {INL2->ManualRef, "Manual Ref", "s25"},
-        {INL2->Expired, "Expired", "d6-"},
-        {INL2->UniqueID1, "Unique ID 1", "s30"},
+        {INL2->LotID, "Lot ID", "s30"},          {INL2->BeginQty, "Begin Qty", quantity},
+        {INL2->InQty, "In Qty", quantity},       {INL2->OutQty, "Out Qty", quantity},
+        {vIL->EndQty, "End Qty", quantity},      {INL2->ManualRef, "Manual Ref", "s25"},
+        {INL2->Expired, "Expired", "d6-"},       {INL2->UniqueID1, "Unique ID 1", "s30"},
         {INL2->UniqueID2, "Unique ID 2", "s30"},
     };
     Group GROUPTOTAL{"Total"};

@@ -84,18 +84,12 @@ struct ItemPricesInquiry : ItemInquiry {
     using ItemInquiry::ItemInquiry;
 
     List LIST{
-        {INP2->PriceID, "Price ID", "s10"},
-        {INP2->VersionNo, "Version No", "n-14"},
-        {INP2->TOP_ID, "TOP ID", "s10"},
-        {INP2->Qty, "Qty", quantity},
-        {INP2->UnitID, "Unit ID", "s5"},
-        {INP2->CurrencyID, "Ccy", "s3"},
-        {INP2->UnitPrice, "Unit Price", price},
-        {INP2->Discount, "Disc 1", "n-9.4"},
-        {INP2->DiscPct2, "Disc 2", "n-9.4"},
-        {INP2->DiscPct3, "Disc 3", "n-9.4"},
-        {INP2->DiscPct4, "Disc 4", "n-9.4"},
-        {INP2->DiscPct5, "Disc 5", "n-9.4"},
+        {INP2->PriceID, "Price ID", "s10"},     {INP2->VersionNo, "Version No", "n-14"},
+        {INP2->TOP_ID, "TOP ID", "s10"},        {INP2->Qty, "Qty", quantity},
+        {INP2->UnitID, "Unit ID", "s5"},        {INP2->CurrencyID, "Ccy", "s3"},
+        {INP2->UnitPrice, "Unit Price", price}, {INP2->Discount, "Disc 1", "n-9.4"},
+        {INP2->DiscPct2, "Disc 2", "n-9.4"},    {INP2->DiscPct3, "Disc 3", "n-9.4"},
+        {INP2->DiscPct4, "Disc 4", "n-9.4"},    {INP2->DiscPct5, "Disc 5", "n-9.4"},
     };
 
     Layout layout() override { return Stack{Row{INI26_ITEMID, INI26_DESCRIPTION}, LIST}; }

@@ -7,10 +7,7 @@
 namespace stkbas {
 
 struct StockDocumentWindow : ListDefinition {
-    explicit StockDocumentWindow(std::string windowTitle) : ListDefinition{std::move(windowTitle)}
-    {
-        LIST.setLines(9);
-    }
+    explicit StockDocumentWindow(std::string windowTitle) : ListDefinition{std::move(windowTitle)} { LIST.setLines(9); }
 
     TextField type;
     TextField partner;
@@ -55,10 +52,7 @@ struct StockDocumentWindow : ListDefinition {
 };
 
 struct OrderScheduleWindow : ListDefinition {
-    explicit OrderScheduleWindow(std::string windowTitle) : ListDefinition{std::move(windowTitle)}
-    {
-        LIST.setLines(8);
-    }
+    explicit OrderScheduleWindow(std::string windowTitle) : ListDefinition{std::move(windowTitle)} { LIST.setLines(8); }
 
     Display PST2_TRNO{PST2->TrNo, "Order No:", "s18", {.bold = true}};
     Display PST2_TRDATE{PST2->TrDate, "Date:", "d6-"};
