@@ -210,5 +210,11 @@ TEST_F(Lists, AFailingStatementEndsOnlyItsOwnWindow)
     EXPECT_EQ(other.list().key("End").selected("Unit ID"), "UNIT");
 }
 
+TEST_F(Lists, AWindowOpensWideEnoughForAListThatLiesDeepInAPane)
+{
+    // The columns of its lists on the right take more than the screen has.
+    EXPECT_GT(open(TINWAREHOUSEGROUP).size().first, 1200);
+}
+
 } // namespace
 } // namespace stkbas
