@@ -13,7 +13,7 @@ namespace {
 
 void chooseBaseComponent(const std::string& type)
 {
-    if (const auto hierarchy = itemHierarchyNamed(type))
+    if (const auto hierarchy = hierarchyClassifierNamed(type))
         hierarchy->list();
 }
 
@@ -34,7 +34,7 @@ void ItemClassifier::browse() const
     list();
 }
 
-std::array<ItemClassifier, 4> itemHierarchies()
+std::array<ItemClassifier, 4> hierarchyClassifiers()
 {
     return {{
         {"Group", INT5->Group0, INI24->ItemGroupID, INI24->Description, TINITEMGROUP, "ItmGrp"},
@@ -44,7 +44,7 @@ std::array<ItemClassifier, 4> itemHierarchies()
     }};
 }
 
-std::array<ItemClassifier, 4> itemAttributes()
+std::array<ItemClassifier, 4> attributeClassifiers()
 {
     return {{
         {"Size", QWS->ItemSize, INIS->ID, INIS->Description, ITEMSIZE, "ItmExt1", &QWS->UseItemSize_},
@@ -54,9 +54,9 @@ std::array<ItemClassifier, 4> itemAttributes()
     }};
 }
 
-std::optional<ItemClassifier> itemHierarchyNamed(std::string_view name)
+std::optional<ItemClassifier> hierarchyClassifierNamed(std::string_view name)
 {
-    for (const ItemClassifier& hierarchy : itemHierarchies()) {
+    for (const ItemClassifier& hierarchy : hierarchyClassifiers()) {
         if (hierarchy.name == clipped(name))
             return hierarchy;
     }

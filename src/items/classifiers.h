@@ -28,9 +28,9 @@ struct ItemClassifier {
 };
 
 /// Group, category, brand and model.
-std::array<ItemClassifier, 4> itemHierarchies();
+std::array<ItemClassifier, 4> hierarchyClassifiers();
 /// Size, colour, material and motif.
-std::array<ItemClassifier, 4> itemAttributes();
-std::optional<ItemClassifier> itemHierarchyNamed(std::string_view name);
+std::array<ItemClassifier, 4> attributeClassifiers();
+std::optional<ItemClassifier> hierarchyClassifierNamed(std::string_view name);
 
 } // namespace stkbas

@@ -211,7 +211,7 @@ void ItemForm::setUpBaseComponents()
     for (std::size_t at = 0; at < w.baseComponents.size(); ++at) {
         const BaseComponent& component = BaseComponents[at];
         const std::string type = component.used() == 1 ? component.type() : "";
-        const auto hierarchy = itemHierarchyNamed(type);
+        const auto hierarchy = hierarchyClassifierNamed(type);
         w.baseComponents[at].all.show(hierarchy.has_value());
         if (hierarchy)
             looksUp(w.baseComponents[at], hierarchy->key, hierarchy->description, [=] { component.choose(type); });

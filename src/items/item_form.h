@@ -62,8 +62,8 @@ private:
     Level requireAttributes();
     Level fetchAutomaticId();
 
-    const std::array<ItemClassifier, 4> hierarchies_ = itemHierarchies();
-    const std::array<ItemClassifier, 4> attributes_ = itemAttributes();
+    const std::array<ItemClassifier, 4> hierarchies_ = hierarchyClassifiers();
+    const std::array<ItemClassifier, 4> attributes_ = attributeClassifiers();
     /// "PP_UseMFModule": anything but 0 offers manufacturing, and only 1 enforces its rules.
     int manufacturing_ = 0;
     bool specialIdentification_ = false;
