@@ -1,5 +1,6 @@
 #include "items/item_form.h"
 
+#include "frame/in_use.h"
 #include "frame/rules.h"
 #include "items/item_defaults.h"
 #include "records/classification.h"
@@ -51,13 +52,6 @@ Choices offered(std::initializer_list<std::pair<Choice, bool>> candidates)
             choices.push_back(choice);
     }
     return choices;
-}
-
-bool balanceInUse(const TextField& item)
-{
-    return db::exists("select from INItemBalance where ItemID = {} and 0 <> any (array[BeginQty, BeginValue1, "
-                      "BeginValue2, BeginQty2, InQty, InValue1, InValue2, OutQty, OutValue1, OutValue2, InQty2, OutQty2])",
-                      item);
 }
 
 } // namespace
@@ -144,8 +138,7 @@ void ItemForm::prepareNewItem()
         post(w.INI26_GL_GROUPID.entry);
 }
 
-/// What the stock of an item is counted and valued by cannot change once it has any. An item that cannot be
-/// tested counts as having some.
+/// What the stock of an item is counted and valued by cannot change once it has any.
 void ItemForm::lockItemInUse()
 {
     if (!changing())
@@ -153,8 +146,7 @@ void ItemForm::lockItemInUse()
     copyProductionUnit();
     oldLot_ = INI26->Lot_.as<LotKind>();
 
-    bool inUse = true;
-    std::ignore = attempt([&] { inUse = balanceInUse(INI26->ItemID); });
+    const bool inUse = BalanceInUse(sql("ItemID = {}", INI26->ItemID));
     for (Input* input : std::initializer_list<Input*>{&w.INI26_ITEMTYPE, &w.INI26_LOT_, &w.INI26_VALUEMTD,
                                                       &w.INI26_GL_GROUPID.entry, &w.INI26_UNITSETID.entry,
                                                       &w.INI26_INVENTORY_UNIT, &w.INI26_USESPECIALIDENTITEM_})

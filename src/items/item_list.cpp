@@ -5,6 +5,7 @@
 #include "records/orders.h"
 #include "records/stock.h"
 #include "stkbas/codes.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/items.h"
 #include "stkbas/siblings/fabbas.h"
 
@@ -121,6 +122,14 @@ private:
         });
         opens(w.EXT, TINITEMEXTFILES);
         opens(w.ITEMSPEC, [] { TINITEMSPEC2(INI26->ItemID); });
+        opens(w.ITEMBAL, CHOOSE_BALANCE);
+        opens(w.SPRICE, [] { TINITEMPRICE("S"); });
+        opens(w.PPRICE, [] { TINITEMPRICE("P"); });
+        opens(w.SH, TSALESHISTORY);
+        opens(w.PH, TPURCHASEHISTORY);
+        opens(w.SO, TOUTSTANDINGSO);
+        opens(w.PO, TOUTSTANDINGPO);
+        handles(w.SCL1, [] { start([item = INI26->ItemID.get()] { TSTDCOSTLIST(item); }); });
     }
 
     void limitRows()
