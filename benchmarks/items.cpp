@@ -31,8 +31,8 @@ void measureItems()
     const int thread = start(TINITEM);
     settle();
     Listing list = Screen::topOf(thread).list();
-    figure("next item with its stock figures, 1,000,000 rows", medianMilliseconds([&] { list.key("Down"); }, {}, 41), 20,
-           "ms");
+    figure("next item with its stock figures, 1,000,000 rows", medianMilliseconds([&] { list.key("Down"); }, {}, 41),
+           20, "ms");
     Thread::endAll();
 }
 

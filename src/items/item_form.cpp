@@ -62,10 +62,10 @@ ItemForm::ItemForm() : FormProcedure{"fTINItem", INI26}
     fillDropLists();
     stampsRegister(*this, INI26->RegisterBy, INI26->REGISTERDATE);
     stampsChange(*this, INI26->ChangedBy);
-    for (const auto step : {&ItemForm::readSettings, &ItemForm::probeAutomaticId, &ItemForm::prepareNewItem,
-                            &ItemForm::lockItemInUse, &ItemForm::showLastTransaction, &ItemForm::setUpHierarchies,
-                            &ItemForm::setUpAttributes, &ItemForm::setUpBaseComponents, &ItemForm::limitVolumeUnits,
-                            &ItemForm::offerItemTypes})
+    for (const auto step :
+         {&ItemForm::readSettings, &ItemForm::probeAutomaticId, &ItemForm::prepareNewItem, &ItemForm::lockItemInUse,
+          &ItemForm::showLastTransaction, &ItemForm::setUpHierarchies, &ItemForm::setUpAttributes,
+          &ItemForm::setUpBaseComponents, &ItemForm::limitVolumeUnits, &ItemForm::offerItemTypes})
         onOpen({this, step});
     always([this] { suitItem(); });
     always([this] { offerChoices(); });
@@ -104,16 +104,17 @@ void ItemForm::readSettings()
     specialIdentification_ = IN_UseSpecialIdentItem() != 0;
     w.INI26_MINSTOCKQTY.picture = w.INI26_MINORDERQTY.picture = quantityPicture("n-25.4");
     const Picture quantity = quantityPicture("n25.4");
-    for (Entry* entry : {&w.INI26_MAXQTY, &w.INI26_SAFETYQTY, &w.INI26_FIXEDORDERQTY, &w.INI26_QTYORDERMULTIPLY,
-                         &w.INI26_MAXORDERQTY})
+    for (Entry* entry :
+         {&w.INI26_MAXQTY, &w.INI26_SAFETYQTY, &w.INI26_FIXEDORDERQTY, &w.INI26_QTYORDERMULTIPLY, &w.INI26_MAXORDERQTY})
         entry->picture = quantity;
 }
 
 void ItemForm::probeAutomaticId()
 {
     bool numbered = false;
-    std::ignore = attempt(
-        [&] { numbered = db::scalar<int>("select Autonumber from QWSetupAutomaticID where masterID = 'INItem'") == 1; });
+    std::ignore = attempt([&] {
+        numbered = db::scalar<int>("select Autonumber from QWSetupAutomaticID where masterID = 'INItem'") == 1;
+    });
     automaticId_ = numbered && inserting();
     w.INI26_ITEMID.enable(!numbered);
     if (numbered)

@@ -47,8 +47,8 @@ bool serialsNeedConversion()
 
 bool hasLotTransactions(const Value& item)
 {
-    return db::exists("select from INTransLot l join INTransHdr h using (SiteID, Sys) where l.ItemID = {} and h.Void_ = 0",
-                      item);
+    return db::exists(
+        "select from INTransLot l join INTransHdr h using (SiteID, Sys) where l.ItemID = {} and h.Void_ = 0", item);
 }
 
 bool hasMoved(const Value& item)

@@ -37,10 +37,10 @@ const Sql Open = sql("vPD.OpenAmt <> 0");
 void showDocuments(std::string name, std::string title, const Partner& partner, const Sql& wanted)
 {
     const std::initializer_list<ListColumn> columns{
-        {vPD->TrDate, "Date", "d6-"},        {vPD->TrNo, "Number", "s15"},
-        {vPD->Kind, "Kind", "s10"},          {vPD->Reference, "Reference", "s25"},
-        {vPD->EntityID, "Entity", "s10"},    {vPD->CurrencyID, "Ccy", "s3"},
-        {vPD->NetAmt, "Amount", "n-25.2"},   {vPD->OpenAmt, "Outstanding", "n-25.2"},
+        {vPD->TrDate, "Date", "d6-"},      {vPD->TrNo, "Number", "s15"},
+        {vPD->Kind, "Kind", "s10"},        {vPD->Reference, "Reference", "s25"},
+        {vPD->EntityID, "Entity", "s10"},  {vPD->CurrencyID, "Ccy", "s3"},
+        {vPD->NetAmt, "Amount", "n-25.2"}, {vPD->OpenAmt, "Outstanding", "n-25.2"},
     };
     ListProcedure<StoredRowsWindow> list{std::move(name), std::move(title), partner.prompt, columns};
     auto& w = list.window();

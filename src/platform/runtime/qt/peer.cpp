@@ -95,7 +95,7 @@ public:
             return;
         QImageReader reader{QString::fromStdString(shown_)};
         reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        const QImage image = shown_.empty() ? QImage{} : reader.read();
         view().setPixmap(QPixmap::fromImage(
             image.isNull() ? image : image.scaled(Room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         view().setAccessibleDescription(image.isNull() ? QString{} : reader.fileName());
@@ -494,9 +494,10 @@ std::unique_ptr<Peer> makePeer(Control& control, const Send& send)
             return std::make_unique<ButtonPeer<QToolButton>>(*button, send);
         return std::make_unique<ButtonPeer<QPushButton>>(*button, send);
     }
-    for (const auto make : {peerIf<LinePeer, Entry>, peerIf<TextBoxPeer, TextBox>, peerIf<DisplayPeer, Display>,
-                            peerIf<LabelPeer, Label>, peerIf<CheckPeer, CheckBox>, peerIf<DropPeer, Drop>,
-                            peerIf<RadiosPeer, Radios>, peerIf<GroupPeer, Group>, peerIf<ImagePeer, Image>, peerIf<PhotoPeer, Photo>}) {
+    for (const auto make :
+         {peerIf<LinePeer, Entry>, peerIf<TextBoxPeer, TextBox>, peerIf<DisplayPeer, Display>, peerIf<LabelPeer, Label>,
+          peerIf<CheckPeer, CheckBox>, peerIf<DropPeer, Drop>, peerIf<RadiosPeer, Radios>, peerIf<GroupPeer, Group>,
+          peerIf<ImagePeer, Image>, peerIf<PhotoPeer, Photo>}) {
         if (auto peer = make(control, send))
             return peer;
     }

@@ -17,8 +17,10 @@ struct AlternateIdList : ListDefinition {
     }
 
     List LIST{
-        {INA2->AlternateID, "Alternate ID", "s30"}, {INA2->Description, "Description", "s50"},
-        {INA2->Use_, "Use", "n-7"},                 {INA2->CustID, "Cust ID", "s10"},
+        {INA2->AlternateID, "Alternate ID", "s30"},
+        {INA2->Description, "Description", "s50"},
+        {INA2->Use_, "Use", "n-7"},
+        {INA2->CustID, "Cust ID", "s10"},
         {INA2->SuppID, "Supp ID", "s10"},
     };
     ListButtons ALTERNATES{"&Insert", "&Change", "&Delete"};

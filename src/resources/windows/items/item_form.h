@@ -13,7 +13,7 @@ struct ItemFormWindow : FormDefinition {
 
     /// A code with its lookup button, and the description of the row that it names.
     struct Code {
-        Code(Field& field, std::string prompt, Picture picture, int descriptionWidth = 44)
+        Code(Field& field, std::string prompt, Picture picture, int descriptionWidth = 64)
             : entry{field, std::move(prompt), picture, {.width = 10}}, shown{description,
                                                                              "s100",
                                                                              {.width = descriptionWidth}}
@@ -62,7 +62,7 @@ struct ItemFormWindow : FormDefinition {
     Entry INI26_BARCODE{INI26->BARCODE, "Barcode:", "s30"};
     CheckBox INI26_OBSOLETE{INI26->OBSOLETE, "Obsolete"};
     Entry INI26_OLD_ID{INI26->Old_ID, "Old ID:", "s30"};
-    Entry INI26_DESCRIPTION{INI26->Description, "Description:", "s250", {.width = 94}};
+    Entry INI26_DESCRIPTION{INI26->Description, "Description:", "s250", {.width = 100}};
     Entry INI26_CUST_ITEMID{INI26->Cust_ItemID, "Customers Item ID:", "s30", {.width = 28}};
     Entry INI26_CUST_DESC{INI26->Cust_Desc, "Customers Description:", "s50", {.width = 28}};
     Entry INI26_SUPP_ITEMID{INI26->Supp_ItemID, "Suppliers Item ID:", "s30", {.width = 28}};
@@ -85,7 +85,7 @@ struct ItemFormWindow : FormDefinition {
     Drop TAXGROUP_{INI26->Tax_GroupID, "Tax Group:", {}, {.width = 25}};
 
     Group GROUP9_UNITPRICE;
-    Code INI26_UNITSETID{INI26->UnitSetID, "Unit Set ID:", "s5", 32};
+    Code INI26_UNITSETID{INI26->UnitSetID, "Unit Set ID:", "s5", 64};
     Drop INI26_INVENTORY_UNIT{INI26->Inventory_Unit, "Inventory Unit:"};
     CheckBox INI26_PROTECTSTDCOST_{INI26->PROTECTSTDCOST_, "Protect Standard Cost"};
     Entry INI26_UNIT2{INI26->Unit2, "Secondary Unit:", "s5", {.width = 10}};
@@ -120,7 +120,7 @@ struct ItemFormWindow : FormDefinition {
 
     TextField transCode{25};
     Group GROUP11_REMARKS;
-    TextBox INI26_REMARKS{INI26->REMARKS, "Remarks:", {.lines = 8}};
+    TextBox INI26_REMARKS{INI26->REMARKS, "Remarks:", {.lines = 7}};
     Entry INI26_LASTTRANSDATE{INI26->LASTTRANSDATE, "Last Trans Date:", "d6-", {.width = 10}};
     Display LOC_TRANSCODE{transCode, "Last Trans Code:", "s25"};
     Entry INI26_DATEEXPIRED{INI26->DATEEXPIRED, "Date Expired:", "d6-", {.width = 10}};
@@ -156,17 +156,20 @@ struct ItemFormWindow : FormDefinition {
     Layout layout() override
     {
         return Tabs{
-            Tab{"ID && Description", GROUP7_ID(identity())}, Tab{"Grouping", GROUP8_GROUPING(grouping())},
-            Tab{"Unit && Price", GROUP9_UNITPRICE(unitsAndPrices())}, Tab{"Weight && Dimension", GROUP10_WEIGHT(measures())},
-            Tab{"Remarks", GROUP11_REMARKS(remarks())}, TAB6(GROUP12_PLANNING(planning())),
+            Tab{"ID && Description", GROUP7_ID(identity())},
+            Tab{"Grouping", GROUP8_GROUPING(grouping())},
+            Tab{"Unit && Price", GROUP9_UNITPRICE(unitsAndPrices())},
+            Tab{"Weight && Dimension", GROUP10_WEIGHT(measures())},
+            Tab{"Remarks", GROUP11_REMARKS(remarks())},
+            TAB6(GROUP12_PLANNING(planning())),
         };
     }
 
     Layout buttons() override { return BUTTON4; }
 
 private:
-    template <class Line>
-    static Layout rowsOf(std::array<Line, 4>& lines)
+    template <class Part>
+    static Layout rowsOf(std::array<Part, 4>& lines)
     {
         return Fields{lines[0].row(), lines[1].row(), lines[2].row(), lines[3].row()};
     }
@@ -185,32 +188,32 @@ private:
 
     Layout grouping()
     {
-        return Stack{HIERARCHIES(rowsOf(hierarchies)),
-                     Box{"Accounting", Fields{INI26_CLASSID.row(), INI26_GL_GROUPID.row(), TAXGROUP_}}};
+        return Stack{HIERARCHIES(rowsOf(hierarchies)), Box{"Cycle Counting", Fields{INI26_CLASSID.row()}},
+                     Box{"Accounting", Fields{INI26_GL_GROUPID.row(), TAXGROUP_}}};
     }
 
     Layout unitsAndPrices()
     {
         return Stack{
-            Box{"Units", Row{Fields{INI26_UNITSETID.row(), INI26_INVENTORY_UNIT, INI26_UNIT2, INI26_STORAGE_UNIT}}},
+            Box{"Units", Fields{INI26_UNITSETID.row(), Row{INI26_INVENTORY_UNIT, INI26_UNIT2, INI26_STORAGE_UNIT}}},
             Box{"Prices",
                 Row{Fields{PURCHASE.row(), SALES.row(),
                            GROUPSTDCOST(Row{QWS_CURRENCY1, INI26_STD_COST, "/", INI26_INVENTORY_UNIT_2})},
                     Stretch{}, Fields{INI26_UPDATELASTPURCHASEPRICE_, INI26_USEQTY2CALC_, INI26_PROTECTSTDCOST_}}},
             Row{Box{"Stock Levels", Fields{INI26_REORDERPOINT, INI26_MINSTOCKQTY, INI26_MINORDERQTY}},
-                Box{"Tolerances", Grid{Row{"", " Positive", "", " Negative "},
-                                       Row{INI26_PQTTOLERANCE, "%", INI26_PMINQTTOL, "%"},
-                                       Row{INI26_SQTTOLERANCE, "%", INI26_SMINQTTOL, "%"}}}},
+                Box{"Tolerances",
+                    Grid{Row{"", " Positive", "", " Negative "}, Row{INI26_PQTTOLERANCE, "%", INI26_PMINQTTOL, "%"},
+                         Row{INI26_SQTTOLERANCE, "%", INI26_SMINQTTOL, "%"}}}},
         };
     }
 
     Layout measures()
     {
         return Stack{
-            Row{Box{"Weight", Fields{INI26_WEIGHT, WIGHT_UNIT_}},
-                Box{"Dimensions", Fields{INI26_LENGTH_, INI26_WIDTH_, INI26_HEIGHT, DIM_UNIT}}},
-            Row{Box{"Volume", Fields{INI26_VOL_, INI26_VOLUME, VOL_UNIT}},
-                Box{"Cost Allocation", Fields{INI26_WEIGHTINGFACTOR}}},
+            Box{"Weight", Row{INI26_WEIGHT, WIGHT_UNIT_}},
+            Box{"Dimensions", Fields{INI26_LENGTH_, INI26_WIDTH_, Row{INI26_HEIGHT, DIM_UNIT}}},
+            Box{"Volume", Row{INI26_VOLUME, VOL_UNIT, INI26_VOL_}},
+            Box{"Cost Allocation", INI26_WEIGHTINGFACTOR},
         };
     }
 
