@@ -4,6 +4,7 @@
 namespace stkbas {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
