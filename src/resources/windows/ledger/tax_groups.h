@@ -7,7 +7,11 @@
 namespace stkbas {
 
 struct TaxGroupList : ListDefinition {
-    TaxGroupList() : ListDefinition{"Tax Group"} {}
+    TaxGroupList() : ListDefinition{"Tax Group"}
+    {
+        LIST.setLines(8);
+        LIST_2.setLines(4);
+    }
 
     List LIST{
         {INT3->ID, "ID", "s10"},
@@ -21,7 +25,7 @@ struct TaxGroupList : ListDefinition {
 
     Layout layout() override
     {
-        return Split{Stack{Heading{"Tax Group"}, LIST}, Stack{Heading{"Tax Detail"}, LIST_2, DETAILS.row()}};
+        return Stack{Heading{"Tax Group"}, LIST, Row{Heading{"Tax Detail"}, Stretch{}, DETAILS.row()}, LIST_2};
     }
 };
 
