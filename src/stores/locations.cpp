@@ -1,6 +1,7 @@
 #include "resources/windows/stores/locations.h"
 
 #include "frame/scope.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/stores.h"
 
 namespace stkbas {
@@ -31,6 +32,8 @@ void TINLOCATION()
                       {"Bin ID", INL->Bin_ID},
                       {"Capacity M3", INL->CapacityM3}})
         .savesLayout();
+    list.opens(w.BUTTON8, CHOOSE_BALANCE1);
+    list.opens(w.BUTTON8, CHOOSE_BALANCE1);
     list.prints(w.PRINT, "5010013", "Master Location");
     list.run();
 }

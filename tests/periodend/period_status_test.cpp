@@ -78,7 +78,13 @@ TEST_F(PeriodStatus, TheCloseRefusesWhileStockAndLedgerDisagree)
     post();
     EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the balance of AVG at A differs from its transactions"));
     recalculate();
+    EXPECT_THAT(refusal([] { db::execute("update INTransHdr set PeriodID = 2"); }), HasSubstr("D1 is posted"));
     close(1);
+
+    EXPECT_THAT(refusal([] { close(2); }), HasSubstr("the balance of period 1 has to be transferred"));
+    transfer(1);
+    db::execute("update INItemBalance set BeginValue1 = 990 where PeriodID = 2"); // a correction by hand may stand
+    close(2);
 }
 
 TEST_F(PeriodStatus, ADocumentEnteredWhileThePeriodClosesIsRefused)
