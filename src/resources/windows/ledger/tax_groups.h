@@ -7,11 +7,7 @@
 namespace stkbas {
 
 struct TaxGroupList : ListDefinition {
-    TaxGroupList() : ListDefinition{"Tax Group"}
-    {
-        LIST.setLines(8);
-        LIST_2.setLines(4);
-    }
+    TaxGroupList() : ListDefinition{"Tax Group"} { LIST.setLines(12); }
 
     List LIST{
         {INT3->ID, "ID", "s10"},
@@ -23,10 +19,7 @@ struct TaxGroupList : ListDefinition {
     };
     ListButtons DETAILS{"ADD", "Edit", "Delete"};
 
-    Layout layout() override
-    {
-        return Stack{Heading{"Tax Group"}, LIST, Row{Heading{"Tax Detail"}, Stretch{}, DETAILS.row()}, LIST_2};
-    }
+    Layout layout() override { return Split{Box{"Tax Group", LIST}, Box{"Tax Detail", Stack{LIST_2, DETAILS.row()}}}; }
 };
 
 struct TaxGroupForm : FormDefinition {
