@@ -55,25 +55,26 @@ insert into INItemGroup (ItemGroupID, Description, ShortDesc, Segment01, Segment
     (510, 'Tools',                   'Tools',     'SUPP', 'OTHER', 'BUY',  'NORMAL',  'CORE'),
     (910, 'Services and Costs',      'Services',  'SUPP', 'OTHER', 'BUY',  'NORMAL',  'CORE');
 
-insert into INItemCategory (ItemCategoryID, Description, ShortDesc, Segment01, Segment02, Segment03) values
-    (1, 'Dining',       'Dining',   'RETAIL',   'DINING',  'PREM'),
-    (2, 'Living',       'Living',   'RETAIL',   'LIVING',  'MID'),
-    (3, 'Kitchen',      'Kitchen',  'RETAIL',   'KITCHEN', 'ECO'),
-    (4, 'Office',       'Office',   'CONTRACT', 'OFFICE',  'MID'),
-    (9, 'Internal Use', 'Internal', '',         '',        '');
+insert into INItemCategory (ItemCategoryID, Description, ShortDesc, Segment01, Segment02, Segment03, Segment04, Segment05)
+values
+    (1, 'Dining',       'Dining',   'RETAIL',   'DINING',  'PREM', 'ALL',     'FLOOR'),
+    (2, 'Living',       'Living',   'RETAIL',   'LIVING',  'MID',  'LEBARAN', 'FLOOR'),
+    (3, 'Kitchen',      'Kitchen',  'RETAIL',   'KITCHEN', 'ECO',  'ALL',     'SHELF'),
+    (4, 'Office',       'Office',   'CONTRACT', 'OFFICE',  'MID',  'ALL',     'FLOOR'),
+    (9, 'Internal Use', 'Internal', '',         '',        '',     '',        '');
 
-insert into INItemBrand (ItemBrandID, Description, ShortDesc, Segment01, Segment02, Segment03) values
-    (1, 'Arunika',     'Arunika', 'OWN',   'LOCAL',  'CRAFT'),
-    (2, 'Dapur Asri',  'Asri',    'THIRD', 'LOCAL',  'VALUE'),
-    (3, 'Tenun Laras', 'Laras',   'THIRD', 'LOCAL',  'CRAFT'),
-    (4, 'Pijarindo',   'Pijar',   'THIRD', 'IMPORT', 'VALUE'),
-    (9, 'Unbranded',   'None',    '',      '',       '');
+insert into INItemBrand (ItemBrandID, Description, ShortDesc, Segment01, Segment02, Segment03, Segment04, Segment05) values
+    (1, 'Arunika',     'Arunika', 'OWN',   'LOCAL',  'CRAFT', '5Y',   'EXCL'),
+    (2, 'Dapur Asri',  'Asri',    'THIRD', 'LOCAL',  'VALUE', '1Y',   'OPEN'),
+    (3, 'Tenun Laras', 'Laras',   'THIRD', 'LOCAL',  'CRAFT', 'NONE', 'EXCL'),
+    (4, 'Pijarindo',   'Pijar',   'THIRD', 'IMPORT', 'VALUE', '1Y',   'OPEN'),
+    (9, 'Unbranded',   'None',    '',      '',       '',      '',     '');
 
-insert into INItemModel (ItemModelID, Description, ShortDesc, Segment01, Segment02, Segment03) values
-    (1, 'Jepara',   'Jepara',   'CLASSIC', 'SOLID', 'LACQUER'),
-    (2, 'Ubud',     'Ubud',     'RUSTIC',  'SOLID', 'OIL'),
-    (3, 'Menteng',  'Menteng',  'MODERN',  'FLAT',  'LACQUER'),
-    (9, 'Standard', 'Standard', '',        '',      '');
+insert into INItemModel (ItemModelID, Description, ShortDesc, Segment01, Segment02, Segment03, Segment04, Segment05) values
+    (1, 'Jepara',   'Jepara',   'CLASSIC', 'SOLID', 'LACQUER', 'STUDIO', '2024'),
+    (2, 'Ubud',     'Ubud',     'RUSTIC',  'SOLID', 'OIL',     'GUEST',  '2024'),
+    (3, 'Menteng',  'Menteng',  'MODERN',  'FLAT',  'LACQUER', 'STUDIO', '2026'),
+    (9, 'Standard', 'Standard', '',        '',      '',        '',       '');
 
 -- Attribute IDs are digits because an entity's default range, '0' to '9999999', is compared as text.
 insert into INItemSize (ID, Description, shortname) values ('01', 'Small', 'S'), ('02', 'Medium', 'M'), ('03', 'Large', 'L');

@@ -493,6 +493,7 @@ Listing& Listing::select(const std::string& cell)
         impossible(fmt::format("The list has no row with \"{}\".", cell));
     const QModelIndex index = view.model()->index(static_cast<int>(found - all.begin()), visibleColumns(view).front());
     view.scrollTo(index);
+    settle();
     click(view.viewport(), view.visualRect(index).center());
     return *this;
 }
