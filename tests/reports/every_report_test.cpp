@@ -32,7 +32,7 @@ TEST_F(EveryReport, NumberRunsOnTheDemoCompany)
     const TextField empty;
     BoundNames names;
     for (const auto& [name] : db::rows<std::string>(
-             R"(select (regexp_matches(Value, 'LOC:\w+', 'gi'))[1] from QW_PrintButtonParameter where Kind = 'E')"))
+             R"(select (regexp_matches(Value, 'LOC:\w+|^[a-z]\w*$', 'gi'))[1] from QW_PrintButtonParameter where Kind = 'E')"))
         names[name] = &empty;
 
     const auto numbers = db::rows<std::string>("select ReportID from QW_PrintButtonReportFile order by 1");
