@@ -18,6 +18,12 @@ language sql stable as $$
         and exists (select from LoginEntities where LoginID = rtrim(p_login) and EntityID = p_entity))::integer
 $$;
 
+-- 1 when the signed-on login may use the entity. Its link holds for every kind of use, such as 'Warehouse'.
+create function IsUserValidEntity(p_entity text, p_kind text) returns integer
+language sql stable as $$
+    select exists (select from LoginEntities where LoginID = CurrentLogin() and EntityID = p_entity)::integer
+$$;
+
 -- 1 when the login may use the transaction type and the type has that code. 'QW' names the suite's own types,
 -- the only family kept here.
 create function QW_CheckTrType(p_family text, p_transcode integer, p_login text, p_type text) returns integer

@@ -20,6 +20,11 @@ Sql entityLinkedToLogin(const Field& entity)
     return sql("{} in (select EntityID from LoginEntities where LoginID = {})", column(entity), GLO->CurrentLogin);
 }
 
+Sql ISUSERVALIDENTITY(const Field& entity, const std::string& kind)
+{
+    return sql("IsUserValidEntity({}, {}) = 1", column(entity), kind);
+}
+
 Sql userLimited(int setting, const Sql& ofLoginsEntities)
 {
     if (setting == 0)

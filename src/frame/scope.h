@@ -11,6 +11,8 @@ Sql inUserRanges(const Field& site, const Field& entity);
 /// Linked to the login in LoginSites and LoginEntities, which is what IN_CheckSiteEntity tests.
 Sql linkedToLogin(const Field& site, const Field& entity);
 Sql entityLinkedToLogin(const Field& entity);
+/// An entity that the login may use for a kind of record, such as "Warehouse".
+Sql ISUSERVALIDENTITY(const Field& entity, const std::string& kind);
 
 /// The limit that a setting "KTV_..._UserLimited" sets: 0 admits every row, 1 those that meet `ofLoginsEntities`,
 /// and any other value none.

@@ -4,6 +4,7 @@
 #include "records/orders.h"
 #include "records/stock.h"
 #include "stkbas/codes.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/items.h"
 
 #include <utility>
@@ -109,6 +110,14 @@ private:
         for (Button* button : {&w.ITEMBAL, &w.SPRICE, &w.PPRICE, &w.SH, &w.PH, &w.SO, &w.PO, &w.SCL1, &w.ALTERNATE,
                                &w.SUBS, &w.EXT, &w.ITEMSPEC, &w.BOM, &w.ROUTING, &w.COPYITEMBOM})
             items_.rowNeededBy(*button);
+        opens(w.ITEMBAL, CHOOSE_BALANCE);
+        opens(w.SPRICE, [] { TINITEMPRICE("S"); });
+        opens(w.PPRICE, [] { TINITEMPRICE("P"); });
+        opens(w.SH, TSALESHISTORY);
+        opens(w.PH, TPURCHASEHISTORY);
+        opens(w.SO, TOUTSTANDINGSO);
+        opens(w.PO, TOUTSTANDINGPO);
+        handles(w.SCL1, [] { start([item = INI26->ItemID.get()] { TSTDCOSTLIST(item); }); });
     }
 
     void limitRows()

@@ -30,11 +30,27 @@ private:
     }
 };
 
+/// The sets beside the lines of the selected one.
+template <class D>
+struct SetsWithLines : ListProcedure<D> {
+    using ListProcedure<D>::ListProcedure;
+    using ListProcedure<D>::w;
+
+    void maintainsBoth()
+    {
+        sets.editedBy(FTINUNITSET).rowNeededBy(w.LINES.INSERT);
+        lines.editedBy(FTINUNITSETDTL, w.LINES);
+    }
+
+    SqlList& sets = this->rows(w.LIST, INU2).sortChoices({{"ID", INU2->UnitSetID}, {"Description", INU2->Description}});
+    SqlList& lines = this->rows(w.LIST_2, INU3).follows(sets, {{INU3->UnitSetID, INU2->UnitSetID}});
+};
+
 } // namespace
 
 void TINUNITSET()
 {
-    ListProcedure<UnitSetList> list{"TINUnitSet"};
+    SetsWithLines<UnitSetList> list{"TINUnitSet"};
     auto& w = list.window();
     list.rights({{"Insert", disables(w.INSERT)},
                  {"Change", disables(w.CHANGE)},
@@ -43,12 +59,40 @@ void TINUNITSET()
                  {"Insert_Dtl", disables(w.LINES.INSERT)},
                  {"Change_Dtl", disables(w.LINES.CHANGE)},
                  {"Delete_Dtl", disables(w.LINES.DELETE)}});
-    auto& sets = list.rows(w.LIST, INU2)
-                     .editedBy(FTINUNITSET)
-                     .rowNeededBy(w.LINES.INSERT)
-                     .sortChoices({{"ID", INU2->UnitSetID}, {"Description", INU2->Description}});
-    list.rows(w.LIST_2, INU3).follows(sets, {{INU3->UnitSetID, INU2->UnitSetID}}).editedBy(FTINUNITSETDTL, w.LINES);
+    list.maintainsBoth();
     list.prints(w.PRINT, "5010046", "Master Unit Set");
+    list.run();
+}
+
+void VINUNITSET()
+{
+    SetsWithLines<UnitSetView>{"vINUnitSet"}.run();
+}
+
+void VINUNITSET2()
+{
+    SetsWithLines<UnitSetLookup> list{"vINUnitSet2"};
+    auto& w = list.window();
+    list.rights({{"Insert", disables(w.INSERT)},
+                 {"Change", disables(w.CHANGE)},
+                 {"Delete", disables(w.DELETE)},
+                 {"Insert_Dtl", disables(w.LINES.INSERT)},
+                 {"Change_Dtl", disables(w.LINES.CHANGE)},
+                 {"Delete_Dtl", disables(w.LINES.DELETE)}});
+    list.maintainsBoth();
+    list.lines.selectedBy(w.SELECT_2).withoutLocator();
+    list.run();
+}
+
+void TINUNITSET2()
+{
+    ListProcedure<PlainUnitSetList> list{"TINUnitSet2"};
+    list.rows(list.window().LIST, INU2)
+        .editedBy(FTINUNIT2)
+        .sortChoices({{"Unit Set ID", INU2->UnitSetID},
+                      {"Description", INU2->Description},
+                      {"Base Unit", INU2->BaseUnit},
+                      {"Q", INU2->Q}});
     list.run();
 }
 
@@ -59,6 +103,13 @@ void FTINUNITSET()
     form.fills(w.DESCBASEUNIT, INU->UnitID, INU->Description);
     form.primes([] { INU2->Q = 1; });
     form.afterAccepted(w.INU2_UNITSETID, refusePunctuation("Warning: Unit Set ID"));
+    form.run();
+}
+
+void FTINUNIT2()
+{
+    FormProcedure<PlainUnitSetForm> form{"fTINUnit2", INU2};
+    form.lookup(form.window().INU2_BASEUNIT, INU->UnitID, SELECTINUNIT).alsoOnOk();
     form.run();
 }
 

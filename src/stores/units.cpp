@@ -28,4 +28,18 @@ void FTINUNIT()
     form.run();
 }
 
+void SELECTINUNIT()
+{
+    ListProcedure<UnitSelector> list{"SelectINUnit"};
+    list.rows(list.window().LIST, INU);
+    if (list.request() != RequestSelect) {
+        // Nothing was asked of it, so leaving it cancels nothing.
+        list.beforeClose([&] {
+            list.close(ResponseCompleted);
+            return LevelStay;
+        });
+    }
+    list.run();
+}
+
 } // namespace stkbas

@@ -11,7 +11,22 @@ void readUnitSetLine()
     INU2->fetch(INU3->UnitSetID);
 }
 
+void readWarehouse()
+{
+    INW->fetch("NJ-CONS");
+}
+
 const Samples stores{
+    {"SELECTINUNIT", SELECTINUNIT, RequestSelect},
+    {"VINUNITSET2", VINUNITSET2, RequestSelect, [] { INU2->fetch("PACK"); }},
+    {"FTINUNIT2", FTINUNIT2, RequestChange, readUnitSetLine},
+    {"FTINABCCLASS", FTINABCCLASS, RequestChange, [] { INA->fetch("A"); }},
+    {"FTINWAREHOUSEGROUP", FTINWAREHOUSEGROUP, RequestChange, [] { INW2->fetch("DIST"); }},
+    {"FTINWAREHOUSE", FTINWAREHOUSE, RequestChange, readWarehouse},
+    {"FTINWAREHOUSE2", FTINWAREHOUSE2, RequestInsert},
+    {"SELECTLOCATION", [] { SELECTLOCATION("N"); }, RequestSelect},
+    {"FTINLOCATION", [] { FTINLOCATION(LocationOrigin::LocationList); }, RequestChange, [] { INL->fetch("KJ-WIP"); }},
+    {"FTINLOCATION2", FTINLOCATION2, RequestChange, [] { INL->fetch("NJ-CONS"); }},
     {"FTINUNIT", FTINUNIT, RequestChange, [] { INU->fetch("PCS"); }},
     {"FTINUNITSET", FTINUNITSET, RequestChange, readUnitSetLine},
     {"FTINUNITSETDTL", FTINUNITSETDTL, RequestChange, readUnitSetLine},

@@ -135,5 +135,53 @@ TEST_F(UnitSets, ThePlainLineFormValidatesTheSetAndTheUnit)
     EXPECT_TRUE(INU3->fetch("JOB", 2));
 }
 
+TEST_F(UnitSets, TheViewNeedsNoRightAndChangesNothing)
+{
+    signOn("CLERK");
+    auto list = open(VINUNITSET);
+    list.list().select("PACK");
+    EXPECT_EQ(list.list(1).column("Unit ID"), (Texts{"PCS", "DOZ", "CTN"}));
+    EXPECT_EQ(list.list().menu(), Texts{});
+    EXPECT_EQ(list.list(1).menu(), Texts{});
+}
+
+TEST_F(UnitSets, TheLookupMaintainsLinesAndPicksTheSetFromEitherList)
+{
+    configure("IN_QtyFormat", 2);
+    std::string picked;
+    auto list = open(
+        [&] {
+            VINUNITSET2();
+            picked = INU2->UnitSetID;
+        },
+        RequestSelect);
+    EXPECT_EQ(list.list().select("MASS").selected("Qty"), "1.0000");
+    list.list(1).insert().choose("Unit ID:", "Box").type(INU3->Conversion, "10").ok();
+    list.list(1).pick("BOX");
+    EXPECT_EQ(response(), ResponseCompleted);
+    EXPECT_EQ(picked, "MASS");
+}
+
+TEST_F(UnitSets, ThePlainSetFormLooksItsBaseUnitUp)
+{
+    auto form = open(TINUNITSET2).insert().type("Unit Set ID:", "O'K");
+    auto units = form.ok();
+    EXPECT_EQ(units.title(), "Select a INUnit Record");
+    units.press("Exit");
+    EXPECT_EQ(form.focus(), "Base Unit:");
+
+    units = form.type("Base Unit:", "NONE").top();
+    units.typeText("r");
+    EXPECT_EQ(units.list().selected("Unit ID"), "ROLL");
+    units.press("Select");
+    form.ok();
+    ASSERT_TRUE(INU2->fetch("O'K"));
+    EXPECT_EQ(INU2->BaseUnit, "ROLL");
+    EXPECT_TRUE(INU2->Q.empty());
+
+    open(SELECTINUNIT).press("Exit");
+    EXPECT_EQ(response(), ResponseCompleted);
+}
+
 } // namespace
 } // namespace stkbas

@@ -58,7 +58,13 @@ public:
             return {};
         if (role == Qt::TextAlignmentRole)
             return ((isFigure(column(section)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
-        return role == Qt::DisplayRole ? translated(column(section).header).trimmed() : QVariant{};
+        if (role != Qt::DisplayRole)
+            return {};
+        // A header may have a line above it that names a group of columns; each is a text of its own.
+        QStringList lines = QString::fromStdString(column(section).header).split('\n');
+        for (QString& line : lines)
+            line = translated(line.toStdString()).trimmed();
+        return lines.join('\n');
     }
 
 private:
@@ -298,7 +304,7 @@ private:
             const QString title = model_.headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
             int& needed = needed_[static_cast<std::size_t>(at)];
             needed = std::max({needed, isFigure(column) ? widest : std::min(widest, LongestText),
-                               HeaderMargins + header_.fontMetrics().horizontalAdvance(title)});
+                               HeaderMargins + header_.fontMetrics().size(0, title).width()});
             total += column.visible() ? needed : 0;
         }
         const int lines = list_.traits().lines > 0 ? list_.traits().lines : UsualLines;

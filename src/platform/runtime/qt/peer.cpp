@@ -234,7 +234,11 @@ public:
         Peer::refresh();
         if (shown_ != model().choices || view().minimumWidth() == 0)
             fill();
-        view().setCurrentIndex(chosenIndex());
+        // Several choices may have one value. The user's own stays, or the arrow keys could not get past them.
+        const int at = view().currentIndex();
+        const Choice* chosen = model().chosen();
+        if (at < 0 || !chosen || shown_.at(static_cast<std::size_t>(at)).value != chosen->value)
+            view().setCurrentIndex(chosenIndex());
     }
 
 private:

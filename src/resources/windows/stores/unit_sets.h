@@ -25,6 +25,38 @@ struct UnitSetList : ListDefinition {
     Layout layout() override { return Split{LIST, Stack{LIST_2, LINES.row()}}; }
 };
 
+struct UnitSetView : UnitSetList {
+    UnitSetView() { LIST.column(INU2->Q).picture = quantityPicture("n-25.4"); }
+
+    Layout layout() override { return Split{LIST, LIST_2}; }
+};
+
+struct UnitSetLookup : UnitSetList {
+    UnitSetLookup()
+    {
+        LIST.column(INU2->Q).picture = "n25.4";
+        LIST_2.column(INU3->No_).picture = "n-7";
+        EXIT.setText("Exit");
+    }
+
+    Button SELECT_2{"&Select", {.icon = "select"}};
+
+    Layout layout() override { return Split{LIST, Stack{LIST_2, Row{LINES.row(), Stretch{}, SELECT_2}}}; }
+};
+
+struct PlainUnitSetList : ListDefinition {
+    PlainUnitSetList() : ListDefinition{"Browse Records..."} {}
+
+    List LIST{
+        {INU2->UnitSetID, "Unit Set ID", "s5"},
+        {INU2->Description, "Description", "s25"},
+        {INU2->BaseUnit, "Base Unit", "s5"},
+        {INU2->Q, "Q", "n19.2"},
+    };
+
+    Layout layout() override { return LIST; }
+};
+
 struct UnitSetForm : FormDefinition {
     Entry INU2_UNITSETID{INU2->UnitSetID, "Unit Set ID:", "s5"};
     Entry INU2_DESCRIPTION{INU2->Description, "Description:", "s25"};
@@ -32,6 +64,15 @@ struct UnitSetForm : FormDefinition {
     Entry INU2_Q{INU2->Q, "Qty", quantityPicture("n25.4")};
 
     Layout layout() override { return Tab{"Unit Set", Fields{INU2_UNITSETID, INU2_DESCRIPTION, DESCBASEUNIT, INU2_Q}}; }
+};
+
+struct PlainUnitSetForm : FormDefinition {
+    Entry INU2_UNITSETID{INU2->UnitSetID, "Unit Set ID:", "s5"};
+    Entry INU2_DESCRIPTION{INU2->Description, "Description:", "s25"};
+    Entry INU2_BASEUNIT{INU2->BaseUnit, "Base Unit:", "s5", {.required = true}};
+    Entry INU2_Q{INU2->Q, "Q:", "n25.2"};
+
+    Layout layout() override { return Tab{"General", Fields{INU2_UNITSETID, INU2_DESCRIPTION, INU2_BASEUNIT, INU2_Q}}; }
 };
 
 struct UnitSetLineForm : FormDefinition {

@@ -17,6 +17,17 @@ struct UnitList : ListDefinition {
     Layout layout() override { return LIST; }
 };
 
+struct UnitSelector : UnitList {
+    UnitSelector()
+    {
+        title = "Select a INUnit Record";
+        SEARCH.hide();
+        EXIT.setText("Exit");
+    }
+
+    Layout layout() override { return Tab{"INU:KEY1", LIST}; }
+};
+
 struct UnitForm : FormDefinition {
     Entry INU_UNITID{INU->UnitID, "Unit ID:", "s5"};
     Entry INU_DESCRIPTION{INU->Description, "Description:", "s25"};

@@ -1,0 +1,22 @@
+#include "pricing/audit.h"
+
+namespace stkbas {
+
+void audits(FormFrame& form, AuditText text)
+{
+    form.afterWrite([&form, text = std::move(text)] {
+        if (form.inserting())
+            return;
+        const std::string line = text(form.deleting() ? "Delete" : "Change");
+        try {
+            db::transaction([&] {
+                db::execute("call QWInsert_QWExceptionLogLogin(0, {}, 'IN', 'Master', 'Price Master', {})", line,
+                            GLO->CurrentLogin);
+            });
+        } catch (const db::Error&) {
+            // Only the inner transaction is undone.
+        }
+    });
+}
+
+} // namespace stkbas
