@@ -1,4 +1,5 @@
 #include "month_end.h"
+#include "platform/values/picture.h"
 #include "records/stock.h"
 
 namespace stkbas {
