@@ -120,6 +120,21 @@ TEST_F(Lists, TheLocatorFiltersTheSortedColumnAndTakesAnyTextAsData)
     EXPECT_EQ(window.key("Return").top().text("Unit ID:"), "M3");
 }
 
+TEST_F(Lists, TheLocatorTakesNumbersAndCodesAsTheColumnShowsThem)
+{
+    addSets(14);
+    auto window = openSets();
+    window.list().clickHeader("Q");
+    EXPECT_EQ(window.type("Search:", "3.0").list().column("ID"), (Texts{"S10", "s3"}));
+    EXPECT_EQ(window.type("Search:", "three").list().column("ID"), Texts{});
+
+    window = openSets([](auto&, SetsWithUnits& w) {
+        w.LIST.column(INU2->Q).choices = {{"Nearly six", 5}, {"Six", 6}};
+    });
+    window.list().clickHeader("Q");
+    EXPECT_EQ(window.type("Search:", "SI").list().column("Q"), (Texts{"Nearly six", "Nearly six", "Six", "Six"}));
+}
+
 TEST_F(Lists, WithoutALocatorATypedLetterSteps)
 {
     auto window = openSets([](auto&, SetsWithUnits& w) { w.SEARCH.hide(); });
@@ -193,6 +208,12 @@ TEST_F(Lists, AFailingStatementEndsOnlyItsOwnWindow)
     EXPECT_THAT(message().text, HasSubstr("permission denied"));
     EXPECT_EQ(response(), ResponseCancelled);
     EXPECT_EQ(other.list().key("End").selected("Unit ID"), "UNIT");
+}
+
+TEST_F(Lists, AWindowOpensWideEnoughForAListThatLiesDeepInAPane)
+{
+    // The columns of its lists on the right take more than the screen has.
+    EXPECT_GT(open(TINWAREHOUSEGROUP).size().first, 1200);
 }
 
 } // namespace

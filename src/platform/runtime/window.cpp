@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -232,6 +233,9 @@ void Window::show(const std::string& placement)
     screen_->open();
     refresh();
     dialog.ensurePolished();
+    // A layout within a pane or tab still remembers the sizes that its lists had before they were read.
+    for (QLayout* nested : dialog.findChildren<QLayout*>())
+        nested->invalidate();
     dialog.resize(dialog.sizeHint().boundedTo(LargestNaturalSize));
     dialog.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
 

@@ -44,13 +44,13 @@ struct LocationSelector : ListDefinition {
 
 struct LocationForm : FormDefinition {
     Entry INL_LOCATIONID{INL->LocationID, "Location ID:", "s10"};
-    Drop WHSSTR{INL->WarehouseID, "Warehouse:", {}, {.required = true}};
+    Drop WHSSTR{INL->WarehouseID, "Warehouse:", {}, {.width = 25, .required = true}};
     Entry INL_DESCRIPTION{INL->Description, "Description:", "s50"};
 
     Group CREDIT;
     Entry INL_CREDITLIMIT{INL->CreditLimit, "Credit Limit:", "n-26.2"};
-    Drop LOC_PRICEID{INL->PriceID, "Price ID:"};
-    Drop LOC_TOPID{INL->TOP_ID, "TOP ID:"};
+    Drop LOC_PRICEID{INL->PriceID, "Price ID:", {}, {.width = 25}};
+    Drop LOC_TOPID{INL->TOP_ID, "TOP ID:", {}, {.width = 25}};
 
     Radios INL_LOCATIONTYPE{
         INL->LocationType,
@@ -83,7 +83,7 @@ struct LocationForm : FormDefinition {
         return Tabs{
             Tab{"Location ID",
                 Fields{INL_LOCATIONID, WHSSTR, INL_DESCRIPTION, CREDIT({INL_CREDITLIMIT, LOC_PRICEID, LOC_TOPID}),
-                       INL_LOCATIONTYPE, flags, WIP.row()}},
+                       INL_LOCATIONTYPE, WIP.row(), Line{}, flags}},
             Tab{"Description", Fields{INL_BUILDING, INL_HALL, INL_AISLE, INL_COLUMN_ID, INL_ROW_ID, INL_BIN_ID,
                                       INL_CAPACITYM3, Row{INL_REGISTERDATE_DATE, INL_REGISTERDATE_TIME}}},
         };
