@@ -19,12 +19,14 @@ protected:
         return shown.caption + ": " + shown.text;
     }
 
+    int openWindows() const { return reportedWindows() - leftByOtherTests_; }
+
     /// The window has ended, and the host has been told.
-    static void expectEnded(const Screen& window)
+    void expectEnded(const Screen& window) const
     {
         EXPECT_FALSE(hasMessage());
         EXPECT_FALSE(window.isOpen());
-        EXPECT_EQ(reportedWindows(), 0);
+        EXPECT_EQ(openWindows(), 0);
     }
 
     /// Presses OK and agrees to the freeze. Returns the window that is then on top.
@@ -67,6 +69,9 @@ protected:
         report.close();
         return report;
     }
+
+private:
+    const int leftByOtherTests_ = reportedWindows();
 };
 
 } // namespace stkbas

@@ -21,7 +21,7 @@ TEST_F(MonthEnd, MarchIsRecalculatedPostedClosedAndCarriedOnAndThenTakenBack)
     EXPECT_EQ(told(), fmt::format("IN Post to GL: {} Journal(s) posted successfully.|0 Journal(s) failed to be posted.",
                                   all));
     auto window = open(IN_CLOSEPERIOD);
-    EXPECT_EQ(reportedWindows(), 1);
+    EXPECT_EQ(openWindows(), 1);
     window.press("Close");
     EXPECT_EQ(told(), "Close Period: Success : Closing Accounting Period 3");
     expectEnded(window);

@@ -103,12 +103,9 @@ TEST_F(PostingWindow, NothingIsPostedWithoutASessionNumberOrTheFirstCount)
 TEST_F(PostingWindow, AFailedLastCountIsNoSuccess)
 {
     // The counts work until a document has been posted or unposted.
-    run(R"(create table Done ();
-           grant all on Done to public;
-           create function Note() returns trigger language plpgsql as 'begin insert into Done select; return null; end';
-           create trigger note after update of Posted on INTransHdr execute function Note();
-           create or replace function QW_CheckTrType(p_family text, p_transcode integer, p_login text, p_type text)
-           returns integer language sql stable as 'select 1 / (not exists (select from Done))::integer')");
+    run(R"(create function Sabotage() returns trigger language plpgsql security definer
+           as 'begin alter function IN_PostingRange rename to Gone; return null; end';
+           create trigger sabotage after update of Posted on INTransHdr execute function Sabotage())");
     for (const bool posting : {true, false}) {
         auto window = posting ? openPosting() : open(IN_UNPOST);
         window.ok();
@@ -116,7 +113,7 @@ TEST_F(PostingWindow, AFailedLastCountIsNoSuccess)
         expectEnded(window);
         EXPECT_EQ(documents(sql("Posted = 1")) > 0, posting);
         EXPECT_FALSE(db::exists("select from QW_TempPostTrNo"));
-        run("delete from Done");
+        run("alter function Gone rename to IN_PostingRange");
     }
 }
 

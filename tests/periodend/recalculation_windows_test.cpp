@@ -139,7 +139,7 @@ TEST_F(RecalculationWindow, DuringARunItIsBusyAndOthersWorkOrLearnWhoStartedIt)
 
 TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)
 {
-    run(R"(update INTransHdr set Void_ = 1 where TrNo = 'GR-NJ-2603-002';
+    run(R"(update INTransHdr set Void_ = 1 where TrNo in ('GR-NJ-2603-001', 'GR-NJ-2603-002');
            update INTransDtl set Qty = 3 where LineNo = 2 and Sys = (select Sys from INTransHdr where TrNo = 'TR-NJ-2603-001');
            insert into INTroubleRecalc (PeriodID, TRNo) values (2, 'February');
            update QWSetup set Unique2Name = '')");
@@ -155,7 +155,7 @@ TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)
     auto negative = summary.press(fmt::format("{} negative stock(s)", count));
     const Listing plain = negative.list(0);
     const Listing lots = negative.list(1);
-    EXPECT_THAT(plain.column("Item ID"), Contains("EL-LED-01"));
+    EXPECT_THAT(plain.column("Item ID"), Contains("KW-MUG-01"));
     EXPECT_THAT(lots.column("Lot ID"), AllOf(Not(testing::IsEmpty()), Not(Contains(""))));
     EXPECT_EQ(plain.rows().size() + lots.rows().size(), count);
     EXPECT_EQ(lots.headers().back(), "Maker's Batch");

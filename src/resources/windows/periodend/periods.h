@@ -25,7 +25,7 @@ struct ClosePeriodDialog : CurrentPeriodDialog {
         return Stack{
             "This process will set the status of current period to CLOSED or PERMANENTLY CLOSED.",
             "All transactions in CLOSED or PERMANENTLY CLOSED period would not be able to update.",
-            Box{"", Fields{GLO_CURRENTPERIOD}},
+            Fields{GLO_CURRENTPERIOD},
             "Choose CLOSED status so it could be reopened again or",
             "choose PERMANENTLY CLOSED status so it cannot be reopened anymore.",
         };
@@ -41,7 +41,7 @@ struct TransferBalanceDialog : CurrentPeriodDialog {
         return Stack{
             "Transfer Balance is a process for transfering",
             "end balance from current period to the next period.",
-            Box{"", Fields{GLO_CURRENTPERIOD}},
+            Fields{GLO_CURRENTPERIOD},
         };
     }
 };
@@ -54,7 +54,7 @@ struct ReopenPeriodDialog : CurrentPeriodDialog {
         return Stack{
             "This process will set the status of current period to OPENED.",
             "It could be done only when current period hasn\"t been permanently closed.",
-            Box{"", Fields{GLO_CURRENTPERIOD}},
+            Fields{GLO_CURRENTPERIOD},
         };
     }
 };

@@ -21,15 +21,15 @@ struct PostingDialog : DialogDefinition {
 
     Label PURPOSE;
     Display GLO_CURRENTPERIOD{GLO->CurrentPeriod, "Period", "n4", {.bold = true}};
-    Entry DATE1{date1, "From Date:", "d6-"};
-    Entry DATE2{date2, "To Date:", "d6-"};
-    Drop TYPE1{type1, "From Type:"};
-    Drop TYPE2{type2, "To Type:"};
-    Drop ENTITY1{entity1, "From Entity:"};
-    Drop ENTITY2{entity2, "To Entity:"};
-    Entry NO1{no1, "From No:", "s15"};
-    Entry NO2{no2, "To No:", "s15"};
-    Drop LOC_BATCH{batchID, "Destination Batch ID:"};
+    Entry DATE1{date1, "From Date:", "d6-", {.width = 18}};
+    Entry DATE2{date2, "To Date:", "d6-", {.width = 18}};
+    Drop TYPE1{type1, "From Type:", {}, {.width = 15}};
+    Drop TYPE2{type2, "To Type:", {}, {.width = 15}};
+    Drop ENTITY1{entity1, "From Entity:", {}, {.width = 15}};
+    Drop ENTITY2{entity2, "To Entity:", {}, {.width = 15}};
+    Entry NO1{no1, "From No:", "s15", {.width = 18}};
+    Entry NO2{no2, "To No:", "s15", {.width = 18}};
+    Drop LOC_BATCH{batchID, "Destination Batch ID:", {}, {.width = 15}};
     Label MESSAGE_STR{"Backend processing.....please wait!", {.bold = true, .hidden = true}};
 
     Layout layout() override
