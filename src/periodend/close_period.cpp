@@ -172,7 +172,8 @@ void printUnpairedTransfers()
     if (!user.empty())
         REPORTENGINE->setParameter("User_", user);
     int outputMode = 0;
-    std::ignore = attempt([&] { outputMode = db::scalar<int>("select QW_PermissionReportID({}, '', 'IN', 2)", Number); });
+    std::ignore =
+        attempt([&] { outputMode = db::scalar<int>("select QW_PermissionReportID({}, '', 'IN', 2)", Number); });
     QW_PREVIEWPRINT(REPORTENGINE, "List of Transfer or Inter-Site Transaction", outputMode);
 }
 

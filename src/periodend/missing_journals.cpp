@@ -10,10 +10,9 @@ namespace stkbas {
 
 void IN_POSTEDNOJOURNAL()
 {
-    ListProcedure<MissingJournalList> list{
-        "IN_PostedNoJournal", "Posted Transaction Without Journal",
-        MissingJournalList::Shown{vINPNJ->siteid, vINPNJ->trdate, vINPNJ->trtype, vINPNJ->trno, vINPNJ->currencyid,
-                                  vINPNJ->netamt}};
+    ListProcedure<MissingJournalList> list{"IN_PostedNoJournal", "Posted Transaction Without Journal",
+                                           MissingJournalList::Shown{vINPNJ->siteid, vINPNJ->trdate, vINPNJ->trtype,
+                                                                     vINPNJ->trno, vINPNJ->currencyid, vINPNJ->netamt}};
     auto& w = list.window();
     list.rows(w.LIST, vINPNJ).where(equals(vINPNJ->periodid, GLO->CurrentPeriod)).orderBy({vINPNJ->trno});
     list.prints(w.PRINT, "5010053", "Posted no Journal");
@@ -24,10 +23,9 @@ void INBATCHNOTPOSTEDREPORT(int sessionID, Date date1, Date date2, const std::st
                             const std::string& entity1, const std::string& entity2, const std::string& no1,
                             const std::string& no2)
 {
-    ListProcedure<MissingJournalList> list{
-        "INBatchNotPostedReport", "Transaction that cannot posted by system",
-        MissingJournalList::Shown{INT4->SiteID, INT4->TrDate, INT4->TrType, QWTPT->TrNo, INT4->CurrencyID,
-                                  INT4->NetAmt}};
+    ListProcedure<MissingJournalList> list{"INBatchNotPostedReport", "Transaction that cannot posted by system",
+                                           MissingJournalList::Shown{INT4->SiteID, INT4->TrDate, INT4->TrType,
+                                                                     QWTPT->TrNo, INT4->CurrencyID, INT4->NetAmt}};
     auto& w = list.window();
     const PostingRange range{date1, date2, type1, type2, entity1, entity2, no1, no2};
     list.rows(w.LIST, QWTPT)

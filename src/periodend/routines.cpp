@@ -9,8 +9,9 @@ RecalculationResult recalculateStock(const RecalculationRun& run)
 {
     const Sql common = sql("{}, {}, {}, {}, {}", GLO->CurrentPeriod, run.toDate, run.toTime, run.option, run.method);
     const auto result = db::scalar<RecalculationResult>(
-        "select {}", run.itemID.empty() ? sql("IN_Recalculate({}, {})", common, run.withManufacturing)
-                                        : sql("IN_Recalculate2({}, {}, {})", common, run.itemID, run.withManufacturing));
+        "select {}", run.itemID.empty()
+                         ? sql("IN_Recalculate({}, {})", common, run.withManufacturing)
+                         : sql("IN_Recalculate2({}, {}, {})", common, run.itemID, run.withManufacturing));
     using enum RecalculationResult;
     return result == AnotherIsRunning || result == RollUpIsRunning ? result : Done;
 }

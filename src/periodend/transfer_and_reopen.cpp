@@ -48,9 +48,8 @@ void IN_REOPENPERIOD()
     DialogProcedure<ReopenPeriodDialog> dialog{"IN_ReopenPeriod"};
     dialog.rights();
     dialog.countsAsOpenWindow();
-    dialog.onOpen([&] {
-        dialog.window().OK.enable(!QWP->fetch(GLO->CurrentPeriod) || QWP->IN_Status == PeriodStatus::Closed);
-    });
+    dialog.onOpen(
+        [&] { dialog.window().OK.enable(!QWP->fetch(GLO->CurrentPeriod) || QWP->IN_Status == PeriodStatus::Closed); });
     dialog.onOk(singlePass(reopenPeriod));
     dialog.run();
 }

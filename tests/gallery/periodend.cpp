@@ -45,7 +45,10 @@ const Samples periodEnd{
      RequestNone, postWithoutCostAccounts},
     {"IN_POSTEDNOJOURNAL", IN_POSTEDNOJOURNAL, RequestNone, postAndLoseJournals},
     {"BROWSEIN_QWEXCEPTIONLOG",
-     [] { BROWSEIN_QWEXCEPTIONLOG(db::scalar<int>("select QW_InsertTempExceptionLog(null, '2999-12-31', 'ADMIN', 'IN')")); }},
+     [] {
+         BROWSEIN_QWEXCEPTIONLOG(
+             db::scalar<int>("select QW_InsertTempExceptionLog(null, '2999-12-31', 'ADMIN', 'IN')"));
+     }},
     {"FTINTRANSHDR", FTINTRANSHDR, RequestChange, readTransactionLine},
     {"FTINTRANSDTL", FTINTRANSDTL, RequestChange, readTransactionLine},
 };

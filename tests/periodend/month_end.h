@@ -53,7 +53,10 @@ protected:
                                condition);
     }
 
-    static int status(int period) { return db::scalar<int>("select IN_Status from QWPeriod where PeriodID = {}", period); }
+    static int status(int period)
+    {
+        return db::scalar<int>("select IN_Status from QWPeriod where PeriodID = {}", period);
+    }
 
     /// Presses Print, and closes the preview after reading it.
     static PreviewContent printed(Screen list)

@@ -136,7 +136,7 @@ TEST_F(PeriodStatus, CostsPostedFromAnotherBeginningStopTheClose)
     transfer(1);
     EXPECT_THAT(refusal([] { close(2); }), testing::HasSubstr("FIFO was costed from another beginning"));
 
-    db::execute("call UnpostDocuments(array(select row(SiteID, Sys)::DocumentKey from INTransHdr where PeriodID = 2))");
+    db::execute("call IN_BatchUnPosting('2026-02-01', '2026-02-28', '0', 'Z', '0', 'Z', '0', 'Z', 'ADMIN')");
     recalculate(2);
     post();
     close(2);

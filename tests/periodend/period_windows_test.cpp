@@ -18,8 +18,8 @@ TEST_F(MonthEnd, MarchIsRecalculatedPostedClosedAndCarriedOnAndThenTakenBack)
     proceed(open(IN_RECALCULATE));
     EXPECT_EQ(told(), "Batch Recalculation: Success : Recalculating Period 3");
     openPosting().ok();
-    EXPECT_EQ(told(), fmt::format("IN Post to GL: {} Journal(s) posted successfully.|0 Journal(s) failed to be posted.",
-                                  all));
+    EXPECT_EQ(told(),
+              fmt::format("IN Post to GL: {} Journal(s) posted successfully.|0 Journal(s) failed to be posted.", all));
     auto window = open(IN_CLOSEPERIOD);
     EXPECT_EQ(openWindows(), 1);
     window.press("Close");
@@ -36,8 +36,9 @@ TEST_F(MonthEnd, MarchIsRecalculatedPostedClosedAndCarriedOnAndThenTakenBack)
                         union select WIP_Acc from INLocation)
           and Sys in (select Sys from GLTRHdr where DocSys is not null))");
     EXPECT_GT(ledger1, 0);
-    EXPECT_EQ((db::row<Decimal, Decimal>("select sum(BeginValue1), sum(BeginValue2) from INItemBalance where PeriodID = 4")),
-              std::tuple(ledger1, ledger2));
+    EXPECT_EQ(
+        (db::row<Decimal, Decimal>("select sum(BeginValue1), sum(BeginValue2) from INItemBalance where PeriodID = 4")),
+        std::tuple(ledger1, ledger2));
 
     open(IN_REOPENPERIOD).ok();
     EXPECT_EQ(told(), "Reopen Period: Success : Re-opening Accounting Period 3");
@@ -73,9 +74,10 @@ std::string unposted(std::string_view columns)
 
 std::string awaiting(std::string_view what, std::string_view step)
 {
-    return fmt::format("Failed: There are some transactions in {0} have not been {1}.|They should be {1} before closing "
-                       "period",
-                       what, step);
+    return fmt::format(
+        "Failed: There are some transactions in {0} have not been {1}.|They should be {1} before closing "
+        "period",
+        what, step);
 }
 
 std::string fixCurrency(std::string_view accounts)
@@ -239,7 +241,8 @@ TEST_F(MonthEnd, TransferAndReopenRefuseAndEnd)
         {IN_TRANSFERBALANCE, 3, "update QWPeriod set IN_TransferAllowed = 0",
          "Warning: Balance Transfer for Inventory isn't allowed for this period."},
         {IN_REOPENPERIOD, 1, "", "Failed: Next period has to be reopened first."},
-        {IN_REOPENPERIOD, 1, "update QWPeriod set AR_Status = 1", "Failed: Other applications have to be reopened first."},
+        {IN_REOPENPERIOD, 1, "update QWPeriod set AR_Status = 1",
+         "Failed: Other applications have to be reopened first."},
     };
     for (const auto& [procedure, period, fault, expected] : cases) {
         run(std::string{"select;"} + fault);

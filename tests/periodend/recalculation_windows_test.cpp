@@ -26,7 +26,10 @@ struct RecalculationWindow : MonthEnd {
                    values (concat_ws(' ', p_period, p_date, p_time, p_option, p_method, p_item, p_use_mf)) returning 0
                $$)");
     }
-    static std::string arguments() { return db::scalar<std::string>("select EventStr from QWExceptionLog order by Sys desc"); }
+    static std::string arguments()
+    {
+        return db::scalar<std::string>("select EventStr from QWExceptionLog order by Sys desc");
+    }
 };
 
 TEST_F(RecalculationWindow, TheRoutineGetsWhatWasConfiguredOrChosen)
@@ -96,8 +99,8 @@ TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
 TEST_F(RecalculationWindow, AFailedRunOrCountIsNoSuccess)
 {
     overhearArguments();
-    for (const char* fault : {"alter table TempItem rename to Gone",
-                              "alter table Gone rename to TempItem; drop function IN_Recalculate"}) {
+    for (const char* fault :
+         {"alter table TempItem rename to Gone", "alter table Gone rename to TempItem; drop function IN_Recalculate"}) {
         run(fault);
         const auto window = open(IN_RECALCULATE);
         proceed(window);

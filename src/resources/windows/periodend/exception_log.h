@@ -24,9 +24,8 @@ struct ExceptionLogList : ListDefinition {
     IntegerField sessionID;
 
     List LIST{
-        {QWE2->EventDate_DATE, "Date", "d6-"}, {QWE2->EventDate_TIME, "Time", "t7"},
-        {QWE2->Menu, "Menu", "s25"},           {QWE2->Submenu, "Submenu", "s25"},
-        {QWE2->EventStatus, "Status", "n-7"},  {QWE2->EventStr, "Event", "s255"},
+        {QWE2->EventDate_DATE, "Date", "d6-"}, {QWE2->EventDate_TIME, "Time", "t7"}, {QWE2->Menu, "Menu", "s25"},
+        {QWE2->Submenu, "Submenu", "s25"},     {QWE2->EventStatus, "Status", "n-7"}, {QWE2->EventStr, "Event", "s255"},
     };
 
     Layout layout() override { return LIST; }

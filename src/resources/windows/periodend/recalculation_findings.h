@@ -27,10 +27,8 @@ struct RecalculationErrorList : ListDefinition {
 
     Display GLO_CURRENTPERIOD{GLO->CurrentPeriod, "Period ID:", "n-4", {.bold = true}};
     List LIST{
-        {INE->TRNo, "Transaction No", "s15"},
-        {INE->LineNo, "Line No", "n-14"},
-        {INE->ItemID, "Item ID", "s30"},
-        {INE->LocationID, "Location ID", "s10"},
+        {INE->TRNo, "Transaction No", "s15"},     {INE->LineNo, "Line No", "n-14"},
+        {INE->ItemID, "Item ID", "s30"},          {INE->LocationID, "Location ID", "s10"},
         {INE->ErrorMsg, "Error Message", "s255"},
     };
 
@@ -52,12 +50,9 @@ struct NegativeStockList : ListDefinition {
         {INL->Description, "Location Description", "s50"},
     };
     List LIST_2{
-        {TMPI->ItemID, "ItemID", "s30"},
-        {INI26->Description, "Description", "s250"},
-        {TMPI->LocationID, "LocationID", "s10"},
-        {INL->Description, "Description", "s50"},
-        {TMPI->LotID, "Lot ID", "s30"},
-        {TMPI->UniqueID1, "Unique ID 1", "s30"},
+        {TMPI->ItemID, "ItemID", "s30"},         {INI26->Description, "Description", "s250"},
+        {TMPI->LocationID, "LocationID", "s10"}, {INL->Description, "Description", "s50"},
+        {TMPI->LotID, "Lot ID", "s30"},          {TMPI->UniqueID1, "Unique ID 1", "s30"},
         {TMPI->UniqueID2, "Unique ID 2", "s30"},
     };
 
