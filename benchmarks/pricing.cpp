@@ -35,10 +35,11 @@ void measurePricing()
     double copied = 0;
     for (int version = 2; version < 8; version += 2) {
         plain += milliseconds([&] {
-            db::execute("insert into INPriceList (PriceID, VersionNo, TOP_ID, ItemID, UnitID, Qty, CurrencyID, UnitPrice) "
-                        "select PriceID, {}, TOP_ID, ItemID, UnitID, Qty, CurrencyID, UnitPrice from INPriceList "
-                        "where PriceID = 'BIG' and VersionNo = 1",
-                        version);
+            db::execute(
+                "insert into INPriceList (PriceID, VersionNo, TOP_ID, ItemID, UnitID, Qty, CurrencyID, UnitPrice) "
+                "select PriceID, {}, TOP_ID, ItemID, UnitID, Qty, CurrencyID, UnitPrice from INPriceList "
+                "where PriceID = 'BIG' and VersionNo = 1",
+                version);
         });
         copied += milliseconds([&] {
             db::execute("call INCopy_PriceMaster('BIG', 'BIG', 1, {}, 7.5, 10, 0, 0, 0, 0, 0, 0, 1, 'ADMIN', "

@@ -80,8 +80,8 @@ private:
         INI26->fetch(INP2->ItemID);
         if (INI26->USEQTY2CALC_ == 1 && side_ == PurchaseSide)
             offer(INI26->Unit2);
-        for (const auto& [unit] :
-             db::rows<std::string>("select UnitID from INUnitSetDtl where UnitSetID = {} order by No_", INI26->UnitSetID))
+        for (const auto& [unit] : db::rows<std::string>(
+                 "select UnitID from INUnitSetDtl where UnitSetID = {} order by No_", INI26->UnitSetID))
             offer(unit);
         // The line keeps its unit whatever the item, so the user must be able to see it.
         offer(INP2->UnitID);
@@ -127,8 +127,9 @@ private:
 
     static Level refuseQualifyingItem()
     {
-        if (!db::exists("select from INGiftKitItem where PriceID = {} and VersionNo = {} and TOPID = {} and ItemID = {}",
-                        INP2->PriceID, INP2->VersionNo, INP2->TOP_ID, INP2->ItemID))
+        if (!db::exists(
+                "select from INGiftKitItem where PriceID = {} and VersionNo = {} and TOPID = {} and ItemID = {}",
+                INP2->PriceID, INP2->VersionNo, INP2->TOP_ID, INP2->ItemID))
             return LevelOk;
         message("Access denied | This item already exists in Mix Item Bonus.", "Warning");
         return LevelAbort;
@@ -149,8 +150,8 @@ void TINPRICELIST()
                  {"Copy PL", hides(w.COPY)}});
     w.head.offerTerms(list);
     list.rows(w.LIST, INP2)
-        .join(VIN6, {INP2->PriceID, INP2->VersionNo, INP2->TOP_ID, INP2->ItemID, INP2->UnitID, INP2->Qty,
-                     INP2->CurrencyID})
+        .join(VIN6,
+              {INP2->PriceID, INP2->VersionNo, INP2->TOP_ID, INP2->ItemID, INP2->UnitID, INP2->Qty, INP2->CurrencyID})
         .join(INI26, {INP2->ItemID})
         .join(INP3, {INP2->PriceID, INP2->VersionNo}) // keeps the head's version, whatever the item lookup reads
         .where(equals(INP2->PriceID, INP3->PriceID) && equals(INP2->VersionNo, INP3->VersionNo))

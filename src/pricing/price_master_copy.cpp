@@ -56,8 +56,8 @@ private:
                 range.to.ID.setText(fmt::format("To {}:", caption));
             }
             std::ignore = attempt([&] {
-                std::tie(range.from.id, range.to.id) =
-                    db::row<int, int>("select min({}), max({}) from {}", column(key), column(key), key.record()->source());
+                std::tie(range.from.id, range.to.id) = db::row<int, int>("select min({}), max({}) from {}", column(key),
+                                                                         column(key), key.record()->source());
             });
             range.from.atOpening = range.from.id.value();
             range.to.atOpening = range.to.id.value();
@@ -98,7 +98,8 @@ private:
     {
         bool found = false;
         const auto probe = [&] {
-            found = db::exists("select from INPriceMaster where PriceID = {} and VersionNo = {}", w.toPrice, w.toVersion);
+            found =
+                db::exists("select from INPriceMaster where PriceID = {} and VersionNo = {}", w.toPrice, w.toVersion);
         };
         if (!attempt(probe))
             return LevelAbort;
@@ -107,8 +108,9 @@ private:
 
     Level confirmLowerPrice()
     {
-        const bool cancelled = w.mode == PriceCopyMode::Amount && w.newPrice.get() < w.highestPrice.get() &&
-                               confirm("New price amount is smaller than maximum old price amount.|Cancel copy?", "Warning");
+        const bool cancelled =
+            w.mode == PriceCopyMode::Amount && w.newPrice.get() < w.highestPrice.get() &&
+            confirm("New price amount is smaller than maximum old price amount.|Cancel copy?", "Warning");
         return cancelled ? stayOn(w.NEWPRICE) : LevelOk;
     }
 

@@ -27,6 +27,8 @@ struct PriceCopies : PricingTest {
             update QWXRPeriod set Rate = 16000 where CurrencyID = 'USD')");
     }
 
+    const Where mode = Where{"To:"}.next(2);
+
     Screen copyToDestination()
     {
         return openOn("SRC", 1, PRECOPYPRICEMASTER).type("To:", "DST").type(Where{"To:"}.next(), "2");
@@ -34,7 +36,8 @@ struct PriceCopies : PricingTest {
 
     static Texts prices(const char* id, const char* term = "COD")
     {
-        return stored("select UnitPrice from INPriceList where PriceID = {} and TOP_ID = {} order by ItemID, Qty", id, term);
+        return stored("select UnitPrice from INPriceList where PriceID = {} and TOP_ID = {} order by ItemID, Qty", id,
+                      term);
     }
     static Texts gifts(const char* id, const char* term = "COD")
     {
@@ -71,7 +74,7 @@ TEST_F(PriceCopies, TheDestinationMustBeAnotherVersionThatExists)
 TEST_F(PriceCopies, AVersionIsCopiedWithItsFormulas)
 {
     given("update INItem set ItemBrandID = null where ItemID = 'KW-PLT-01'");
-    auto dialog = copyToDestination().choose("Use Percentage", "Use Percentage");
+    auto dialog = copyToDestination().choose(mode, "Use Percentage");
     dialog.type("Price Formula Factor:", "10").choose("Rounding", "10");
     dialog.type("Percentage Discount:", "-1.5").type(Where{"Percentage Discount:"}.next(4), "2");
     dialog.type(Where{"Discount Amount:"}.next(), "8000").ok();
@@ -85,7 +88,7 @@ TEST_F(PriceCopies, AVersionIsCopiedWithItsFormulas)
 
 TEST_F(PriceCopies, ANewPriceGoesToOneUnitAndQuantityWithinTheRanges)
 {
-    auto dialog = copyToDestination().choose("Use Amount", "Use Amount").type(group("From"), "210");
+    auto dialog = copyToDestination().choose(mode, "Use Amount").type(group("From"), "210");
     EXPECT_EQ(dialog.text("Old price (amount):"), "12.7500");
     dialog.choose("Unit ID:", "DOZ").type("Minimal Qty:", "2").type("New price (amount):", "140").ok();
     message(Answer::Yes);

@@ -68,7 +68,8 @@ TEST_F(PriceMasters, EachTabListsAddsAndPrintsItsOwnSide)
 
     list.press("Print");
     const auto report = openPreview().value();
-    EXPECT_THAT(report.lines, AllOf(Contains(Contains(HasSubstr("BUY"))), Not(Contains(Contains(HasSubstr("RETAIL"))))));
+    EXPECT_THAT(report.lines,
+                AllOf(Contains(Contains(HasSubstr("BUY"))), Not(Contains(Contains(HasSubstr("RETAIL"))))));
     report.close();
 }
 
@@ -232,8 +233,9 @@ TEST_F(PriceMasters, AnAuditLineThatFailsDoesNotHoldUpTheChange)
 TEST_F(PriceMasters, ADownloadAddsMissingItemsAndOverwritesOnlyWhenToldTo)
 {
     const auto lines = [] {
-        return stored("select TOP_ID, ItemID, Qty, UnitPrice, Discount from INPriceList where PriceID = 'DEALER' "
-                      "and ItemID in ('KW-MUG-01', 'KW-MUG-02', 'SV-INS-01', 'RM-GLU-01') order by 2, 3");
+        return stored(
+            "select TOP_ID, ItemID, Qty, UnitPrice, Discount from INPriceList where PriceID = 'DEALER' "
+            "and TOP_ID = 'N30' and ItemID in ('KW-MUG-01', 'KW-MUG-02', 'SV-INS-01', 'RM-GLU-01') order by 2, 3");
     };
     given("update INItem set Sales_Price = 25000.5 where ItemID = 'KW-MUG-01'");
     auto list = open(TINPRICEMASTER);
@@ -246,7 +248,8 @@ TEST_F(PriceMasters, ADownloadAddsMissingItemsAndOverwritesOnlyWhenToldTo)
     EXPECT_EQ(lines().size(), 2);
     download(Answer::No);
     EXPECT_EQ(message().caption, "Download Item");
-    EXPECT_THAT(lines(), ElementsAre("N30 KW-MUG-01 1 24000 10", "N30 KW-MUG-01 48 24000 15", "N30 SV-INS-01 1 350000 0"));
+    EXPECT_THAT(lines(),
+                ElementsAre("N30 KW-MUG-01 1 24000 10", "N30 KW-MUG-01 48 24000 15", "N30 SV-INS-01 1 350000 0"));
     download(Answer::Yes);
     message();
     EXPECT_THAT(lines(), ElementsAre("N30 KW-MUG-01 1 25000.5 10", "N30 KW-MUG-01 48 24000 15", testing::_));

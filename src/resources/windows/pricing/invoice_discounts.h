@@ -27,12 +27,9 @@ struct InvoiceDiscountList : ListDefinition {
     PriceVersionHead head;
     Drop CURRENCYID{currency, "Currency ID:"};
     List LIST{
-        {IND->DiscAmt, "Disc Amount", "n-19.2"},
-        {IND->Discount, "Discount Percentage 1", "n-9.2"},
-        {IND->Discpct2, "2", "n-9.2"},
-        {IND->Discpct3, "3", "n-9.2"},
-        {IND->Discpct4, "4", "n-9.2"},
-        {IND->Discpct5, "5", "n-9.2"},
+        {IND->DiscAmt, "Disc Amount", "n-19.2"}, {IND->Discount, "Discount Percentage 1", "n-9.2"},
+        {IND->Discpct2, "2", "n-9.2"},           {IND->Discpct3, "3", "n-9.2"},
+        {IND->Discpct4, "4", "n-9.2"},           {IND->Discpct5, "5", "n-9.2"},
         {IND->Commision, "Commision", "n-9.2"},
     };
     Button COPY{"Copy Invoice Discount"};

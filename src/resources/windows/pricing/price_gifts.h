@@ -21,6 +21,12 @@ struct PriceGiftList : ListDefinition {
 };
 
 struct PriceGiftForm : FormDefinition {
+    PriceGiftForm()
+    {
+        OK.setText("&OK");
+        CANCEL.setText("&Cancel");
+    }
+
     TextField description{250};
     TextField unitSet{5};
 

@@ -28,8 +28,8 @@ struct SpecialPriceList : ListDefinition {
     }
 
     List LIST{
-        {INS4->PriceID, "Price ID", "s10"},   {INS4->Description, "Description", "s25"},
-        {INS4->FromDate, "From Date", "d17"}, {INS4->ToDate, "To Date", "d17"},
+        {INS4->PriceID, "Price ID", "s10"},       {INS4->Description, "Description", "s25"},
+        {INS4->FromDate, "From Date", "d17"},     {INS4->ToDate, "To Date", "d17"},
         {INS4->Hold_, "Hold", IconName{"cross"}},
     };
     List LIST_2 = specialPriceLineColumns();
