@@ -33,7 +33,6 @@ void TINLOCATION()
                       {"Capacity M3", INL->CapacityM3}})
         .savesLayout();
     list.opens(w.BUTTON8, CHOOSE_BALANCE1);
-    list.opens(w.BUTTON8, CHOOSE_BALANCE1);
     list.prints(w.PRINT, "5010013", "Master Location");
     list.run();
 }

@@ -85,6 +85,7 @@ public:
           header_{*view_.horizontalHeader()}, model_{list}, needed_(list.columns.size())
     {
         view_.setModel(&model_);
+        view_.setAccessibleDescription(translated("Browsing Records"));
         view_.setSelectionBehavior(QTableView::SelectRows);
         view_.setSelectionMode(QTableView::SingleSelection);
         view_.setHorizontalScrollMode(QTableView::ScrollPerPixel);
