@@ -24,13 +24,13 @@ struct MovementList : ListDefinition {
     Drop DESCPERIOD{periodID, "Period: "};
     ShownFigure begin{"Beginning Quantity :", quantity};
     Display INVENTORY_UNIT{unit, "s10", {.width = 6}};
-    ShownFigure in{"Period Total :", quantity};
-    ShownFigure out{"", quantity};
+    ShownFigure in{"IN", quantity};
+    ShownFigure out{"OUT", quantity};
     ShownFigure end{"Ending Qty :", quantity};
     Button CHANGETIME;
     Button SOURCE{"&Source"};
 
-    Layout totals() { return Row{Stretch{}, in.DISPLAY, "IN", out.DISPLAY, "OUT", end.DISPLAY}; }
+    Layout totals() { return Row{Stretch{}, Heading{"Period Total :"}, in.DISPLAY, out.DISPLAY, end.DISPLAY}; }
     Layout buttons() override { return Row{SOURCE, CHANGETIME}; }
 };
 
