@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/stock_views.h"
-#include "records/stores.h"
 #include "resources/windows/inquiries/figures.h"
 
 namespace stkbas {
@@ -109,27 +108,6 @@ struct DocumentMomentDialog : DialogDefinition {
     Entry LOC_TIME{time, "Transaction Time:", "t4", {.required = true}};
 
     Layout layout() override { return Fields{LOC_DATE, LOC_TIME}; }
-};
-
-struct LotLocationList : ListDefinition {
-    LotLocationList() : ListDefinition{"Location"} {}
-
-    List LIST{
-        {INL->LocationID, "Location ID", "s10"},
-        {INL->WarehouseID, "Warehouse ID", "s10"},
-        {INL->Description, "Description", "s50"},
-        {INL->LocationType, "Location Type", "n-7"},
-        {INL->Building, "Building", "s10"},
-        {INL->Hall, "Hall", "s10"},
-        {INL->Aisle, "Aisle", "s10"},
-        {INL->Column_ID, "Column ID", "s10"},
-        {INL->Row_ID, "Row ID", "s10"},
-        {INL->Bin_ID, "Bin ID", "s10"},
-        {INL->CapacityM3, "Capacity M3", "n10.2"},
-        {INL->Blocked, "Blocked", "n-7"},
-    };
-
-    Layout layout() override { return LIST; }
 };
 
 } // namespace stkbas
