@@ -1,15 +1,35 @@
-#include "stkbas/inquiries.h"
-
 #include "bench.h"
 #include "busy_month.h"
 #include "platform/classes/errors.h"
-#include "records/items.h"
-#include "records/stock.h"
-#include "records/stores.h"
+#include "platform/tables/globals.h"
+#include "stkbas/items.h"
+#include "stkbas/stores.h"
 #include "support/driver.h"
 
 namespace stkbas::bench {
 namespace {
+
+Screen searched(void (*list)(), const char* id)
+{
+    const int thread = start(list);
+    settle();
+    return Screen::topOf(thread).type("Search:", id);
+}
+
+/// From the press of a button to the list that it opens, each time in a newly opened window.
+void measureButton(std::string_view what, const std::function<Screen()>& openCaller, const char* button)
+{
+    std::optional<Screen> caller;
+    const auto prepare = [&] {
+        Thread::endAll();
+        caller = openCaller();
+    };
+    const double time = medianMilliseconds([&] { caller->press(button); }, prepare, 9);
+    if (caller->top().title() == caller->title() || caller->top().list().rows().empty())
+        throw std::runtime_error{"The button has opened no rows."};
+    figure(fmt::format("open {}, 1,000,000 lines", what), time, 100, "ms");
+    Thread::endAll();
+}
 
 void openAmongAMillionLines()
 {
@@ -17,30 +37,18 @@ void openAmongAMillionLines()
     fillBusyMonth(database, 1'000'000, 5000);
     db::execute("call CountQuantities(row(4, 'infinity', null))");
     database.otherUser().runScript("vacuum analyze");
-    database.configure("IN_RecountStock_Balance", 1);
     GLO->CurrentPeriod = 4;
     GLO->CalculateNetStock = 1;
 
-    for (const auto& [name, procedure] : {std::pair{"an item's balances", &TINITEMBALANCE},
-                                          {"the same after a recount", &CHOOSE_BALANCE},
-                                          {"its history", &TINITEMHISTORY},
-                                          {"its purchases", &TPURCHASEHISTORY},
-                                          {"a location's 5,000 balances", &TINITEMBALANCE1}}) {
-        int thread = 0;
-        const auto open = [&, procedure = procedure] {
-            thread = start([procedure] {
-                INI26->fetch("B-77");
-                INL->fetch("NJ-MAIN");
-                INI27->fetch("B-77", "NJ-MAIN", 4);
-                procedure();
-            });
-            settle();
-        };
-        figure(fmt::format("open {}, 1,000,000 lines", name), medianMilliseconds(open, Thread::endAll, 9), 100, "ms");
-        if (Screen::topOf(thread).list().rows().empty())
-            throw std::runtime_error{"The list has no rows."};
-    }
-    Thread::endAll();
+    const auto item = [] { return searched(TINITEM, "B-777"); };
+    const auto balances = [&] { return item().press("Balance"); };
+    const auto location = [] { return searched(TINLOCATION, "NJ-MAIN"); };
+    measureButton("an item's balances", item, "Balance");
+    measureButton("its history", balances, "History");
+    measureButton("its purchases", item, "Purch. History");
+    measureButton("a location's 5,000 balances", location, "Item Balance");
+    database.configure("IN_RecountStock_Balance", 1);
+    measureButton("an item's balances after a recount", item, "Balance");
 }
 
 const Benchmark inquiries{"inquiries", openAmongAMillionLines};

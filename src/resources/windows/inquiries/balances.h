@@ -28,10 +28,10 @@ struct BalanceList : ListDefinition {
                     {INI27->OutQty, "Out Qty", quantity},
                     {vIN->EndQty, "End Qty", quantity}});
         if (netStock == NetStock::With) {
-            addColumns({{vSOA->QtyInOrder, "In SO", quantity},
-                        {vSOA->QtyAvailable, "Available", quantity},
-                        {vPO->QtyInOrder, "In PO", quantity},
-                        {vST->NetStock, "Net Stock", quantity}});
+            addColumns({{vSP->Sold, "In SO", quantity},
+                        {vSP->Available, "Available", quantity},
+                        {vSP->Purchased, "In PO", quantity},
+                        {vSP->NetStock, "Net Stock", quantity}});
         }
         TOTALS.show(subject == BalancesOf::Item);
         ORDERS.show(netStock == NetStock::With);
