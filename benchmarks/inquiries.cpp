@@ -3,7 +3,6 @@
 #include "platform/classes/errors.h"
 #include "platform/tables/globals.h"
 #include "stkbas/items.h"
-#include "stkbas/stores.h"
 #include "support/driver.h"
 
 namespace stkbas::bench {
@@ -42,11 +41,9 @@ void openAmongAMillionLines()
 
     const auto item = [] { return searched(TINITEM, "B-777"); };
     const auto balances = [&] { return item().press("Balance"); };
-    const auto location = [] { return searched(TINLOCATION, "NJ-MAIN"); };
     measureButton("an item's balances", item, "Balance");
     measureButton("its history", balances, "History");
     measureButton("its purchases", item, "Purch. History");
-    measureButton("a location's 5,000 balances", location, "Item Balance");
     database.configure("IN_RecountStock_Balance", 1);
     measureButton("an item's balances after a recount", item, "Balance");
 }
