@@ -108,6 +108,12 @@ begin
         raise exception 'Period % cannot be closed: % has not been posted.', p_period, v_name;
     end if;
 
+    select min(ItemID) into v_name from INItemPeriodLog where PeriodID = p_period and LastRecalc is null;
+    if v_name is not null then
+        raise exception 'Period % cannot be closed: % was costed from another beginning balance. Recalculate first.',
+            p_period, v_name;
+    end if;
+
     select min(ItemID || ' at ' || LocationID) into v_name
     from (select ItemID, LocationID, InQty, OutQty, InValue1, OutValue1, InValue2, OutValue2
           from INItemBalance where PeriodID = p_period) b

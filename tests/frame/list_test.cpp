@@ -69,6 +69,31 @@ struct Lists : WindowTest {
     }
 };
 
+TEST_F(Lists, ALongTextWidensTheWindowOnlyInTheLastColumn)
+{
+    struct Notes : ListDefinition {
+        Notes() : ListDefinition{"Notes"} {}
+
+        TextField note;
+        List LIST{{INU->UnitID, "ID", "s5"}, {note, "Note", "s255"}};
+
+        Layout layout() override { return LIST; }
+    };
+    const auto widthWith = [this](bool noteIsLast) {
+        const Screen window = open([noteIsLast] {
+            ListProcedure<Notes> list{"Notes"};
+            auto& w = list.window();
+            if (!noteIsLast)
+                w.LIST.columns.emplace_back(INU->Description, "Unit", "s25");
+            list.rows(w.LIST, INU).computes(w.note, sql("repeat('note ', 50)"));
+            list.run();
+        });
+        return window.size().first;
+    };
+    EXPECT_LT(widthWith(false), 800);
+    EXPECT_THAT(widthWith(true), testing::AllOf(testing::Gt(900), testing::Lt(1100)));
+}
+
 TEST_F(Lists, PagingMissesAndRepeatsNoRowInEitherDirection)
 {
     addSets(1200);

@@ -118,6 +118,31 @@ TEST_F(PeriodStatus, ALaterTransferReplacesTheEarlierAndHoldsBackStaleCosts)
     EXPECT_THAT(endings(2), ElementsAre("AVG A 0 0", "FIFO A 1 150", "LOT LOTS 0 0"));
 }
 
+TEST_F(PeriodStatus, CostsPostedFromAnotherBeginningStopTheClose)
+{
+    const int receipt = enter({{{Receipt, "FIFO", 2, 100}}});
+    enter({{{Receipt, "FIFO", 2, 500}}, "2026-02-01"});
+    enter({{{Shipment, "FIFO", 1}}, "2026-02-02"});
+    recalculate(1);
+    transfer(1);
+    recalculate(2);
+    post();
+
+    db::execute("call UnpostDocuments(array[row('S', {})::DocumentKey])", receipt);
+    db::execute("update INTransDtl set NetAmt = 300 where Sys = {}", receipt);
+    recalculate(1);
+    post();
+    close(1);
+    transfer(1);
+    EXPECT_THAT(refusal([] { close(2); }), testing::HasSubstr("FIFO was costed from another beginning"));
+
+    db::execute("call IN_BatchUnPosting('2026-02-01', '2026-02-28', '0', 'Z', '0', 'Z', '0', 'Z', 'ADMIN')");
+    recalculate(2);
+    post();
+    close(2);
+    EXPECT_THAT(endings(2), ElementsAre("FIFO A 3 650"));
+}
+
 TEST_F(PeriodStatus, AFixedCurrencyAccountCountsForTheModuleThatUsesIt)
 {
     const Sql counts = sql("select CheckCOAFixedAcc('AP'), CheckCOAFixedAcc('AR'), CheckCOAFixedAcc('IN')");

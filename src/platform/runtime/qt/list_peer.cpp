@@ -290,6 +290,7 @@ private:
     {
         constexpr int Sample = 40;
         constexpr int LongestText = 300;
+        constexpr int ComfortableWidth = 1000;
         constexpr int CellMargins = 20;
         constexpr int HeaderMargins = 32;
         const int first = std::max(0, list_.source->currentRow() - Sample / 2);
@@ -303,7 +304,9 @@ private:
             }
             const QString title = model_.headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
             int& needed = needed_[static_cast<std::size_t>(at)];
-            needed = std::max({needed, isFigure(column) ? widest : std::min(widest, LongestText),
+            // The last text pushes no other column out of sight, so it may fill a list of a comfortable width.
+            const int longest = std::max(LongestText, at == model_.columnCount() - 1 ? ComfortableWidth - total : 0);
+            needed = std::max({needed, isFigure(column) ? widest : std::min(widest, longest),
                                HeaderMargins + header_.fontMetrics().size(0, title).width()});
             total += column.visible() ? needed : 0;
         }

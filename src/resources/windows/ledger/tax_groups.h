@@ -7,7 +7,7 @@
 namespace stkbas {
 
 struct TaxGroupList : ListDefinition {
-    TaxGroupList() : ListDefinition{"Tax Group"} {}
+    TaxGroupList() : ListDefinition{"Tax Group"} { LIST.setLines(12); }
 
     List LIST{
         {INT3->ID, "ID", "s10"},
@@ -19,10 +19,7 @@ struct TaxGroupList : ListDefinition {
     };
     ListButtons DETAILS{"ADD", "Edit", "Delete"};
 
-    Layout layout() override
-    {
-        return Split{Stack{Heading{"Tax Group"}, LIST}, Stack{Heading{"Tax Detail"}, LIST_2, DETAILS.row()}};
-    }
+    Layout layout() override { return Split{Box{"Tax Group", LIST}, Box{"Tax Detail", Stack{LIST_2, DETAILS.row()}}}; }
 };
 
 struct TaxGroupForm : FormDefinition {
