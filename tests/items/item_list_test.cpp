@@ -8,6 +8,7 @@
 namespace stkbas {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Not;

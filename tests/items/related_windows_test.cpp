@@ -15,6 +15,7 @@
 namespace stkbas {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
