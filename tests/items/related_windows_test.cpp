@@ -136,7 +136,8 @@ TEST_F(Substitutes, AGiftKitSubstituteNeedsAFreePriorityAndAKit)
     EXPECT_THAT(message().text, HasSubstr("Mix Item Bonus"));
 
     otherUser().runScript(
-        "update INGiftKitDtl set ItemID = 'KW-MUG-01' where ctid = (select min(ctid) from INGiftKitDtl);"
+        "set session_replication_role = replica;"
+        "insert into INGiftKitDtl (PriceID, VersionNo, GiftID, TOPID, ItemID) values ('P', 1, 'G', 'T', 'KW-MUG-01');"
         "revoke select on INSubstitute from tolvo_user");
     form.ok();
     EXPECT_EQ(message().caption, "File Error");

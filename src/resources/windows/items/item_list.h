@@ -72,7 +72,8 @@ struct ItemListWindow : ListDefinition {
     Display LOC_STOCKINHAND{first.stockInHand, "Stock on Hand", "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE{first.available, "Available", "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET{first.stockNet, "Net Stock", "n-25.4", {.width = Quantity}};
-    Label GROUPQTY2{"2nd Qty (Secondary Unit)"};
+    /// Keeps its room without a text, so that the panels stay put as the selection moves.
+    Label GROUPQTY2{"", {.width = 19}};
     Display LOC_STOCKINHAND2{second.stockInHand, "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE2{second.available, "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET2{second.stockNet, "n-25.4", {.width = Quantity}};
@@ -109,7 +110,7 @@ struct ItemListWindow : ListDefinition {
             Row{LOC_AVAILABLE, LOC_AVAILABLE2},
             Row{LOC_STOCKNET, LOC_STOCKNET2},
         });
-        const Stack prices{GROUP3(Row{INI26_SALES_UNIT, Stretch{}, INI26_SALES_CCY, INI26_SALES_PRICE}),
+        const Stack prices{GROUP3(Row{INI26_SALES_UNIT, Stretch{}, INI26_SALES_CCY, INI26_SALES_PRICE}), Stretch{},
                            GROUP4(Row{INI26_PURCHASE_UNIT, Stretch{}, INI26_PURCHASE_CCY, INI26_PURCHASE_PRICE})};
         return Stack{
             Row{Stack{LIST, Row{stock, prices}}, Stack{grouping, unit}},
