@@ -16,6 +16,15 @@ bool atStandardCost(const Value& item)
     return db::exists("select from INItem where ItemID = {} and ValueMtd = 'STD'", item);
 }
 
+/// Closing either dialog without a copy is no cancellation, unless its caller asked for a pick.
+void completesOnClose(DialogFrame& dialog)
+{
+    dialog.beforeClose([&] {
+        dialog.close(dialog.request() == RequestSelect ? ResponseCancelled : ResponseCompleted);
+        return LevelStay;
+    });
+}
+
 class BillCopy : public DialogProcedure<BillCopyWindow> {
 public:
     BillCopy() : DialogProcedure{"preCopyBOM"}
@@ -36,6 +45,7 @@ public:
         keepsDatesInOrder(w.DATEEXP_, w.effective, "Date Expired must be greather or equal than Date Effective");
         checks({{this, &BillCopy::requireTargetRouting}});
         onOk({this, &BillCopy::copy});
+        completesOnClose(*this);
     }
 
 private:
@@ -113,6 +123,7 @@ public:
             return runCopy(
                 sql("INCopy_ItemBOM({}, {}, 0, {}, {}, {})", w.source, w.target, w.bill, w.routings, w.newItem));
         });
+        completesOnClose(*this);
     }
 
 private:

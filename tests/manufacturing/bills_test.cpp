@@ -224,6 +224,8 @@ TEST_F(Bills, TheProposedIdIsTheFirstFreeOneThatFits)
     EXPECT_EQ(dialog.text("To Item ID:"), "");
     dialog.ok();
     EXPECT_EQ(dialog.focus(), "To Item ID:");
+    dialog.press("Close");
+    EXPECT_EQ(response(), ResponseCompleted);
 }
 
 TEST_F(Bills, AnExistingTargetMustHaveRoomAndTheRoutingsThatTheLinesNeed)

@@ -15,9 +15,8 @@ enum class SubcontractBasis { FixedAmount = 1, QtyProduct = 2 };
 struct RoutingListWindow : ListDefinition {
     RoutingListWindow() : ListDefinition{"Routing"}
     {
-        LIST.setLines(3);
-        LIST_2.setLines(6);
-        LIST_3.setLines(3);
+        for (List* list : {&LIST, &LIST_2, &LIST_3})
+            list->setLines(5);
     }
 
     List LIST{
