@@ -206,9 +206,6 @@ TEST_F(BusyDay, LosesNoUpdatePostsNothingTwiceAndShowsNoDeadlock)
     for (const int count : {+tally->refusals, +tally->classChanges, +tally->itemChanges, +tally->headerChanges,
                             +tally->unitsDeleted, +tally->recalculations})
         EXPECT_GT(count, 0);
-    fmt::print("TALLY {} {} {} {} {} {} deadlocks {}\n", +tally->refusals, +tally->classChanges, +tally->itemChanges,
-               +tally->headerChanges, +tally->unitsDeleted, +tally->recalculations,
-               figure(sql("select deadlocks from pg_stat_database where datname = 'firm'")));
 }
 
 } // namespace

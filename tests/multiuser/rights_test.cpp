@@ -96,7 +96,7 @@ TEST_F(RogueClerk, CannotHaveTheOwnerRunHisCodeEvenWhereHeMayMakeTemporaryObject
         end $$;
         create temporary view QWPeriod as select * from dba.QWPeriod where pg_temp.Promote();
         create temporary view INTransHdr as select * from dba.INTransHdr where pg_temp.Promote();
-        grant select on pg_temp.QWPeriod, pg_temp.INTransHdr to public)");
+        grant all on pg_temp.QWPeriod, pg_temp.INTransHdr to public)");
 
     EXPECT_GT(budi.run(sql("delete from dba.INTransHdr where PeriodID = 3 and TransCode = 20")).affected(), 0);
     EXPECT_FALSE(budi.run(sql("select IsSupervisor()")).value(0, 0).as<bool>());
