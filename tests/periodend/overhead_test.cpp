@@ -171,12 +171,13 @@ TEST_P(OverheadAcrossPeriods, APeriodTakesWhatEarlierOnesLeftAndNothingTwice)
 {
     db::execute("update INStdOvh set COAID2 = {}", GetParam());
     const auto month = [&](int period, Decimal spent) {
+        if (period > 1)
+            transfer(period - 1);
         make("MADE", 1, 10, fmt::format("2026-{}-15 12:00", period));
         spend(spent, period);
         allocate(period);
         recalculate(period);
         post();
-        transfer(period);
         return shares(period);
     };
     run("update INStdOvh set Pct = 60 where PeriodID = 1; update INStdOvh set OvhID = 'NEW' where PeriodID > 1");
