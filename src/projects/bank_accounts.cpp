@@ -1,6 +1,7 @@
 #include "projects/bank_accounts.h"
 
 #include "frame/account.h"
+#include "frame/sort_choices.h"
 #include "resources/windows/projects/financing.h"
 #include "stkbas/projects.h"
 
@@ -24,7 +25,7 @@ void selectAmong(ListFrame& list, List& accounts, const Sql& condition)
     list.rows(accounts, GLC7)
         .join(CAC3, {GLC7->COAID})
         .where(equals(GLC7->Blocked, 0) && equals(GLC7->SystemAcc_, AccountKind::CashOrBank) && condition)
-        .sortsByEveryColumn();
+        .sortChoices(everyColumnOf(accounts));
     list.run();
 }
 

@@ -1,10 +1,11 @@
 #include "stkbas/catalogue.h"
+#include "projects/extra_fields.h"
 #include "stkbas/projects.h"
 
 namespace stkbas {
 namespace {
 
-const Catalogue projects{
+const Catalogue projectWindows{
     STKBAS_EXPORT(TQWPROJECTS).inMenu(Menu::Projects, "&Projects"),
     STKBAS_EXPORT(FPROJECTS),
     STKBAS_EXPORT(FQWPROJECTS_CHDATE),
@@ -15,7 +16,7 @@ const Catalogue projects{
     STKBAS_EXPORT(FQWPROJECTITEM),
     STKBAS_EXPORT(TQWPROJECTGROUP).inMenu(Menu::Projects, "Project &Groups"),
     STKBAS_EXPORT(FPROJECTGROUP),
-    STKBAS_EXPORT(TINPROJEXTFLD),
+    Export{"TINPROJEXTFLD", projects::maintainValuesOfChosenField}.inMenu(Menu::Projects, "&Extra Field Values"),
     STKBAS_EXPORT(FINPROJEXTFLD),
 };
 

@@ -1,5 +1,6 @@
 #include "resources/windows/projects/extra_fields.h"
 
+#include "projects/extra_fields.h"
 #include "projects/project_form.h"
 #include "records/suite.h"
 #include "stkbas/projects.h"
@@ -80,6 +81,22 @@ void projects::hasExtraFields(ProjectProcedure& form)
         form.browses(field.LOOKUP, field.ENTRY);
         form.checks({[rule] { return rule.requireValue(); }});
     }
+}
+
+void projects::maintainValuesOfChosenField()
+{
+    DialogProcedure<ExtraFieldChoice> dialog{"ChooseProjExtFld"};
+    auto& w = dialog.window();
+    dialog.onOpen([&] {
+        QWS->fetch(1);
+        for (int number = 0; const ExtraFieldSetUp& setUp : extraFieldSetUps()) {
+            ++number;
+            w.NUMBER.choices.push_back({fmt::format("{}. {}", number, setUp.caption), std::to_string(number)});
+        }
+        w.number = "1";
+    });
+    if (dialog.run() == ResponseCompleted)
+        TINPROJEXTFLD(w.number);
 }
 
 void TINPROJEXTFLD(const std::string& number)

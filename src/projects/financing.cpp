@@ -31,10 +31,10 @@ bool fetchCashAccount(const Value& account, const Sql& condition)
 
 void clearTerms()
 {
-    for (Field* term : std::initializer_list<Field*>{
-             &QWP2->EscrowAccount, &QWP2->BankLoanAccount, &QWP2->ProposalDate, &QWP2->ProposedAmount,
-             &QWP2->UseLoanPeriod_, &QWP2->CollectionPeriod, &QWP2->LoanPeriod, &QWP2->ApprovedAmount, &QWP2->LoanNo,
-             &QWP2->LoanStartDate, &QWP2->LoanDueDate})
+    for (Field* term : std::initializer_list<Field*>{&QWP2->EscrowAccount, &QWP2->BankLoanAccount, &QWP2->ProposalDate,
+                                                     &QWP2->ProposedAmount, &QWP2->UseLoanPeriod_,
+                                                     &QWP2->CollectionPeriod, &QWP2->LoanPeriod, &QWP2->ApprovedAmount,
+                                                     &QWP2->LoanNo, &QWP2->LoanStartDate, &QWP2->LoanDueDate})
         term->clear();
 }
 

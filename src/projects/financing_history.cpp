@@ -1,3 +1,4 @@
+#include "frame/sort_choices.h"
 #include "resources/windows/projects/financing.h"
 #include "stkbas/projects.h"
 
@@ -22,10 +23,9 @@ public:
     {
         w.project = fmt::format("{} ( {} ) ", QWP2->ProjectID, QWP2->Description);
         onOpen([this] { goOnAfter([this] { fill(); }); });
-        rows(w.LIST, QWPF)
-            .where([this] { return ownRows(); })
-            .sortsByEveryColumn()
-            .afterRead([this] { goOnAfter([this] { addUp(); }); });
+        rows(w.LIST, QWPF).where([this] { return ownRows(); }).sortChoices(everyColumnOf(w.LIST)).afterRead([this] {
+            goOnAfter([this] { addUp(); });
+        });
         onClose([this] { goOnAfter([this] { db::execute("delete from {} where {}", QWPF->source(), ownRows()); }); });
     }
 

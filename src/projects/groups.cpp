@@ -1,5 +1,6 @@
 #include "resources/windows/projects/groups.h"
 
+#include "frame/sort_choices.h"
 #include "stkbas/projects.h"
 
 namespace stkbas {
@@ -12,7 +13,7 @@ void TQWPROJECTGROUP()
                                     {"Change", disables(w.CHANGE)},
                                     {"Delete", disables(w.DELETE)},
                                     {"Print", hides(w.PRINT)}});
-    list.rows(w.LIST, QWP3).editedBy(FPROJECTGROUP).sortsByEveryColumn();
+    list.rows(w.LIST, QWP3).editedBy(FPROJECTGROUP).sortChoices(everyColumnOf(w.LIST));
     list.prints(w.PRINT, "5010015", "Master Project Group");
     list.run();
 }

@@ -64,13 +64,11 @@ public:
 private:
     void guardByRights()
     {
-        std::vector<Right> all{{"Change Date", hides(w.CHDATE)},
-                               {"History", hides(w.financing.HISTORY)},
-                               {"Closed", disables(w.QWP2_CLOSED)},
-                               {"Financing", hides(w.QWP2_THIRDPARTYFINANCING, w.financing.TAB)},
-                               {"POLimit", hides(w.QWP2_POLIMIT_)},
-                               {"SOLimit", hides(w.QWP2_SOLIMIT_)},
-                               {"Remarks", hides(w.QWP2_REMARKS)}};
+        std::vector<Right> all{
+            {"Change Date", hides(w.CHDATE)},    {"History", hides(w.financing.HISTORY)},
+            {"Closed", disables(w.QWP2_CLOSED)}, {"Financing", hides(w.QWP2_THIRDPARTYFINANCING, w.financing.TAB)},
+            {"POLimit", hides(w.QWP2_POLIMIT_)}, {"SOLimit", hides(w.QWP2_SOLIMIT_)},
+            {"Remarks", hides(w.QWP2_REMARKS)}};
         for (int number = 1; ProjectExtraField & extra : w.extraFields)
             all.push_back({fmt::format("Extra Fields {}", number++), disables(extra.ALL)});
         rights(std::move(all));

@@ -18,6 +18,16 @@ struct ExtraFieldValueList : ListDefinition {
     Layout layout() override { return LIST; }
 };
 
+struct ExtraFieldChoice : DialogDefinition {
+    ExtraFieldChoice() : DialogDefinition{"Project Extra Field"} {}
+
+    TextField number{2};
+
+    Drop NUMBER{number, "Extra Field:", {}, {.width = 25, .required = true}};
+
+    Layout layout() override { return Fields{NUMBER}; }
+};
+
 struct ExtraFieldValueForm : FormDefinition {
     ExtraFieldValueForm() : FormDefinition{"Update Project Extra Fields"} {}
 
