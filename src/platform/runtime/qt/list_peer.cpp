@@ -85,6 +85,7 @@ public:
           header_{*view_.horizontalHeader()}, model_{list}, needed_(list.columns.size())
     {
         view_.setModel(&model_);
+        view_.setAccessibleDescription(translated("Browsing Records"));
         view_.setSelectionBehavior(QTableView::SelectRows);
         view_.setSelectionMode(QTableView::SingleSelection);
         view_.setHorizontalScrollMode(QTableView::ScrollPerPixel);
@@ -162,11 +163,26 @@ private:
             view_.scrollToTop();
             reveal();
         }
+        if (event->type() == QEvent::ShortcutOverride && watched == &view_ && picks(static_cast<QKeyEvent&>(*event))) {
+            event->accept();
+            return true;
+        }
         return event->type() == QEvent::KeyPress && watched == &view_ && takeKey(static_cast<QKeyEvent&>(*event));
+    }
+
+    /// Enter changes a row, so a lookup needs a key that picks it. Elsewhere Alt+S also belongs to "Search".
+    bool picks(const QKeyEvent& key) const
+    {
+        return key.key() == Qt::Key_S && key.modifiers() == Qt::AltModifier && list_.source &&
+               std::ranges::any_of(list_.source->actions(), [](const auto& action) { return action.icon == "select"; });
     }
 
     bool takeKey(QKeyEvent& key)
     {
+        if (picks(key)) {
+            command(Command::Pick);
+            return true;
+        }
         switch (key.key()) {
         case Qt::Key_Home: command(Command::First); return true;
         case Qt::Key_End: command(Command::Last); return true;
