@@ -129,7 +129,7 @@ TEST_F(ProjectDeletion, TakesLocationBalancesAndCostCentreAlongOrNothing)
 TEST_F(ProjectDeletion, ACostCentreThatIsStillUsedStaysWithoutAWord)
 {
     addVillaWithABalance();
-    db::execute("update QWProjects set CC_ID = 'VILLA' where ProjectID = 'P26-003'");
+    db::execute("insert into QWProjects (ProjectID, CC_No, CC_ID) values ('WING', 3, 'VILLA')");
     deleteVillaUpToTheQuestion();
     message(Answer::Yes);
     EXPECT_FALSE(QWP2->fetch("VILLA") || INL->fetch("VILLA"));

@@ -119,11 +119,12 @@ struct ProjectForm : FormDefinition {
             extraRows.push_back(extra.row());
         return Tabs{
             Tab{"General",
-                Fields{QWP2_PROJECTID, QWP2_DESCRIPTION, LOC_PRJGRP, COSTCENTER({LOC_CC_NO_STR, LOC_CC_ID_STR}),
-                       Row{QWP2_USE_BUDGET, USEBUDGETINFO}, QWP2_CCY_BUDGETREMAIN,
-                       LIMITS({QWP2_POLIMIT_, QWP2_SOLIMIT_}), CUSTOMER(Row{QWP2_CUSTID, CALLLOOKUP_3, ARC4_CUSTNAME}),
-                       QWP2_PROJECTSTARTDATE, Row{QWP2_PROJECTENDDATE, CHDATE}, QWP2_CLOSED, QWP2_THIRDPARTYFINANCING,
-                       QWP2_REMARKS, Row{QWP2_REGISTERDATE_DATE, QWP2_REGISTERDATE_TIME}}},
+                Fields{Row{QWP2_PROJECTID, Stretch{}, QWP2_REGISTERDATE_DATE, QWP2_REGISTERDATE_TIME}, QWP2_DESCRIPTION,
+                       LOC_PRJGRP, COSTCENTER({LOC_CC_NO_STR, LOC_CC_ID_STR}), Row{QWP2_USE_BUDGET, USEBUDGETINFO},
+                       QWP2_CCY_BUDGETREMAIN, LIMITS({QWP2_POLIMIT_, QWP2_SOLIMIT_}),
+                       CUSTOMER(Row{QWP2_CUSTID, CALLLOOKUP_3, ARC4_CUSTNAME}),
+                       Row{QWP2_PROJECTSTARTDATE, QWP2_PROJECTENDDATE, CHDATE},
+                       Row{QWP2_CLOSED, QWP2_THIRDPARTYFINANCING}, QWP2_REMARKS}},
             financing.page(),
             Tab{"Extra Fields", Fields(extraRows)},
         };
