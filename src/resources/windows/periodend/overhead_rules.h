@@ -50,7 +50,7 @@ struct NegativeOverheadList : OverheadRuleColumns {
     DecimalField totalCredit;
     DecimalField totalEnding;
 
-    Display PERIODID_{period, "Period ID :", "s20", {.bold = true}};
+    Display PERIODID_{period, "Period ID :", "s20", {.width = 4, .bold = true}};
     List LIST2{
         {vGLBS->Code, "Code", "s100"},          {GLC3->LongDesc, "Description", "s100"},
         {vGLBS->Begin1, "Beginning", "n-25.4"}, {vGLBS->Debit1, "Debit", "n-25.4"},
