@@ -11,7 +11,7 @@ begin
     grant usage on all sequences in schema dba to tolvo_user;
 
     foreach v_table in array array['logins', 'accessrights', 'loginsites', 'loginentities', 'qwtrtypeusers',
-                                   'glbatchusers'] loop
+                                   'glbatchusers', 'gljournaltypeusers', 'rptrtypeusers'] loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);
         execute format('create policy supervisors_write on %I using (IsSupervisor())', v_table);
