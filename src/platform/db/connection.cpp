@@ -190,8 +190,7 @@ void Connection::transaction(const std::function<void()>& work)
 }
 
 // Only the outermost level repeats, as the locks that the other user waits for go only with the whole transaction.
-// No pause is needed: the new try queues behind that user.
-void Connection::repeatAfterCollision(const std::function<void()>& work) const
+void Connection::repeatAfterCollision(const std::function<void()>& work)
 {
     for (int tries = 1;; ++tries) {
         try {
@@ -200,6 +199,9 @@ void Connection::repeatAfterCollision(const std::function<void()>& work) const
             if (!error.isCollision() || inTransaction() || tries == MostTries)
                 throw;
         }
+        // A try at once could take the freed lock back before that user wakes. On the server, the pause holds up no
+        // other window.
+        runScript(fmt::format("select pg_sleep({} * 0.04 * (1 + random()))", tries));
     }
 }
 

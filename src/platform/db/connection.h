@@ -66,7 +66,7 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
 private:
-    void repeatAfterCollision(const std::function<void()>& work) const;
+    void repeatAfterCollision(const std::function<void()>& work);
     void transactOnce(const std::function<void()>& work);
     void makeReady();
     void connect();
