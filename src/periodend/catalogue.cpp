@@ -1,4 +1,5 @@
 #include "stkbas/catalogue.h"
+#include "periodend/transaction_forms.h"
 #include "stkbas/items.h"
 #include "stkbas/periodend.h"
 
@@ -10,6 +11,15 @@ void countResultsOfItem()
 {
     if (call(RequestSelect, TINITEM))
         call(RequestNone, TINCOUNTRESULT);
+}
+
+/// A menu has no row to hand over, so the user picks it.
+auto onPickedTransaction(Request request, void (*form)())
+{
+    return [=] {
+        if (call(RequestSelect, selectUnpostedTransaction))
+            call(request, form);
+    };
 }
 
 const Catalogue periodEnd{
@@ -37,9 +47,11 @@ const Catalogue periodEnd{
     Export{"TINCOUNTRESULT", countResultsOfItem}.inMenu(Menu::PeriodEnd, "Count Results of an &Item"),
     STKBAS_EXPORT(IN_EXCEPTIONLOG).inMenu(Menu::PeriodEnd, "Exception &Log"),
     STKBAS_EXPORT(BROWSEIN_QWEXCEPTIONLOG),
-    STKBAS_EXPORT(FTINTRANSHDR),
+    Export{"FTINTRANSHDR", onPickedTransaction(RequestChange, FTINTRANSHDR)}.inMenu(
+        Menu::PeriodEnd, "&Other Windows|Change Transaction &Header"),
     STKBAS_EXPORT(SELECTPERIODOVH).inMenu(Menu::PeriodEnd, "&Other Windows|&Periods"),
-    STKBAS_EXPORT(FTINTRANSDTL),
+    Export{"FTINTRANSDTL", onPickedTransaction(RequestView, FTINTRANSDTL)}.inMenu(
+        Menu::PeriodEnd, "&Other Windows|View Header of Transaction &Line"),
 };
 
 } // namespace

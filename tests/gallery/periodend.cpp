@@ -6,6 +6,7 @@
 #include "records/overhead.h"
 #include "records/stock.h"
 #include "records/stock_counts.h"
+#include "stkbas/catalogue.h"
 
 namespace stkbas {
 namespace {
@@ -85,6 +86,7 @@ const Samples periodEnd{
          BROWSEIN_QWEXCEPTIONLOG(
              db::scalar<int>("select QW_InsertTempExceptionLog(null, '2999-12-31', 'ADMIN', 'IN')"));
      }},
+    {"SelectINTransHdr", [] { findExport("FTINTRANSHDR")->open(); }},
     {"FTINTRANSHDR", FTINTRANSHDR, RequestChange, readTransactionLine},
     {"FTINTRANSDTL", FTINTRANSDTL, RequestChange, readTransactionLine},
 };
