@@ -2,19 +2,29 @@
 
 #include "bench.h"
 #include "platform/classes/errors.h"
-#include "records/price_masters.h"
+#include "platform/db/database.h"
 #include "support/driver.h"
 
 namespace stkbas::bench {
 namespace {
 
-void openLines()
+/// As a user does: from the price master list.
+double timeOpening()
 {
-    start([] {
-        INP3->fetch("BIG", 1);
-        TINPRICELIST();
-    });
+    const int thread = start(TINPRICEMASTER);
     settle();
+    Screen masters = Screen::topOf(thread);
+    masters.list().select("The long list");
+    std::optional<Screen> lines;
+    const auto closeLines = [&] {
+        if (lines)
+            lines->close();
+    };
+    const double taken = medianMilliseconds([&] { lines = masters.press("Price List"); }, closeLines, 15);
+    if (lines->list().selected("Item ID") != "BIG-1")
+        throw std::runtime_error{"The lines were not shown."};
+    Thread::endAll();
+    return taken;
 }
 
 void measurePricing()
@@ -24,11 +34,11 @@ void measurePricing()
         insert into INItem (ItemID, Description, ItemGroupID, ItemCategoryID, ItemBrandID, ItemModelID)
         select 'BIG-' || n, md5(n::text), 210, 1, 1, 1 from generate_series(1, 100000) n;
         insert into INPriceMaster (PriceID, VersionNo) select 'BIG', generate_series(1, 7);
+        update INPriceMaster set Description = 'The long list' where (PriceID, VersionNo) = ('BIG', 1);
         insert into INPriceList (PriceID, VersionNo, TOP_ID, ItemID, UnitID, Qty, CurrencyID, UnitPrice, RegisterDate)
         select 'BIG', 1, 'COD', 'BIG-' || n, 'PCS', 1, 'IDR', n, now() from generate_series(1, 100000) n;
         analyze)");
-    figure("open a version of 100,000 lines", medianMilliseconds(openLines, Thread::endAll), 100, "ms");
-    Thread::endAll();
+    figure("open a version of 100,000 lines", timeOpening(), 100, "ms");
 
     // By turns, each into a version of its own, so that both meet a table of the same size.
     double plain = 0;

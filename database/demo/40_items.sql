@@ -96,6 +96,7 @@ update INItem
 set SIZE_ = size_id, COLOR = color_id, MATERIAL = material_id, MOTIF = motif_id,
     Length_ = l, Width_ = w, Height = h, Dim_Unit = 'CM', Volume = l * w * h / 1e6, Volume_Unit = 'M3'
 from (values
+    ('EL-FAN-01', '03', '02', '04', '01',  62, 34,  28),
     ('FG-CHR-01', '02', '01', '01', '01',  46, 52,  92),
     ('FG-CHR-02', '03', '02', '01', '01',  68, 72,  84),
     ('FG-STL-01', '02', '04', '02', '01',  38, 38,  75),

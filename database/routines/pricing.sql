@@ -113,15 +113,17 @@ begin
     return p_amount / v_rate;
 end $$;
 
+-- Like unnest, but the planner cannot see the size of the array, and so always hashes it for an "in".
+create function IN_Each(p_items text[]) returns setof text
+language plpgsql immutable as $$ begin return query select unnest(p_items); end $$;
+
 -- Copies lines with their gifts: of one term to another, or with two nulls of every term to the same one. A new price
 -- other than 0 goes to the lines of its unit, currency and minimum quantity.
 create procedure IN_CopyPriceLines(
     p_from_price text, p_from_version integer, p_from_term text, p_to_price text, p_to_version integer, p_to_term text,
     p_percent numeric, p_step numeric, p_overwrite integer, p_login text, p_left_out text[] default '{}',
     p_unit text default '', p_currency text default '', p_qty numeric default 0, p_new_price numeric default 0)
-language plpgsql
-set plan_cache_mode = force_custom_plan -- so that p_left_out is hashed, and the tests for null fall away
-as $$
+language plpgsql as $$
 begin
     if p_percent < -100 or p_new_price < 0 then
         raise exception 'Nothing was copied, because the prices would be below 0.';
@@ -133,11 +135,11 @@ begin
         select coalesce(p_to_term, TOP_ID) as TOP_ID, ItemID, UnitID, Qty, GiftID, GiftQty, GiftUnitID
         from INPriceGift
         where (PriceID, VersionNo) = (p_from_price, p_from_version) and (p_from_term is null or TOP_ID = p_from_term)
-          and ItemID <> all (p_left_out)
+          and ItemID not in (select IN_Each(p_left_out))
     ), replaced as (
         delete from INPriceGift g
         where p_overwrite = 1 and (g.PriceID, g.VersionNo) = (p_to_price, p_to_version)
-          and (p_to_term is null or g.TOP_ID = p_to_term) and g.ItemID <> all (p_left_out)
+          and (p_to_term is null or g.TOP_ID = p_to_term) and g.ItemID not in (select IN_Each(p_left_out))
           and exists (select from INPriceList l
                       where (l.PriceID, l.VersionNo, l.TOP_ID, l.ItemID, l.UnitID, l.Qty)
                           = (p_from_price, p_from_version, coalesce(p_from_term, g.TOP_ID), g.ItemID, g.UnitID, g.Qty))
@@ -164,7 +166,7 @@ begin
            localtimestamp(0), rtrim(p_login)
     from INPriceList
     where (PriceID, VersionNo) = (p_from_price, p_from_version) and (p_from_term is null or TOP_ID = p_from_term)
-      and ItemID <> all (p_left_out)
+      and ItemID not in (select IN_Each(p_left_out))
     on conflict on constraint INPriceList_pkey do update
     set (UnitPrice, BonusQty, Multiple, DiscPct_, Discount, DiscPct2, DiscPct3, DiscPct4, DiscPct5, DiscAmt, Commission,
          ChangeLogin)
@@ -219,7 +221,7 @@ declare
               select from INGiftKitItem i
               where (i.PriceID, i.VersionNo, i.GiftID, i.TOPID, i.Total)
                   = (k.PriceID, k.VersionNo, k.GiftID, k.TOPID, k.Total)
-                and (i.ItemID = any (p_left_out) or exists (
+                and (i.ItemID in (select IN_Each(p_left_out)) or exists (
                     select from INGiftKitItem there
                     where (there.PriceID, there.VersionNo, there.TOPID, there.ItemID)
                         = (p_to_price, p_to_version, i.TOPID, i.ItemID)

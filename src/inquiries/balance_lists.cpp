@@ -44,16 +44,14 @@ private:
         balances_.join(vIN, {INI27->ItemID, INI27->LocationID, INI27->PeriodID})
             .join(INL, {INI27->LocationID})
             .join(INW, {INL->WarehouseID});
-        if (withOrders_) {
-            const FieldRefs position{INI27->PeriodID, INI27->ItemID, INI27->LocationID};
-            balances_.join(vST, position).join(vSOA, position).join(vPO, position);
-        }
+        if (withOrders_)
+            balances_.join(vSP, {INI27->PeriodID, INI27->ItemID, INI27->LocationID});
     }
 
     Sql hasAnyQuantity() const
     {
         return sql("not (INI27.BeginQty = 0 and INI27.InQty = 0 and INI27.OutQty = 0 and {})",
-                   withOrders_ ? sql("vSOA.QtyInOrder = 0 and vPO.QtyInOrder = 0") : sql("true"));
+                   withOrders_ ? sql("vSP.Sold = 0 and vSP.Purchased = 0") : sql("true"));
     }
 
     void offerDrillDown()
@@ -98,9 +96,8 @@ private:
                                                  {"Begin Qty", INI27->BeginQty}, {"In Qty", INI27->InQty},
                                                  {"Out Qty", INI27->OutQty},     {"End Qty", vIN->EndQty}};
         if (withOrders_) {
-            choices.insert(
-                choices.end(),
-                {{"In SO", vSOA->QtyInOrder}, {"Available", vSOA->QtyAvailable}, {"In PO", vPO->QtyInOrder}});
+            choices.insert(choices.end(),
+                           {{"In SO", vSP->Sold}, {"Available", vSP->Available}, {"In PO", vSP->Purchased}});
         }
         return choices;
     }
@@ -116,12 +113,11 @@ private:
     void sumVisibleLocations()
     {
         readTotals(w.totals, visibleRowsOf(INI27));
-        if (!withOrders_)
-            return;
-        readTotals({&w.inSO, &w.available},
-                   sql("select sum(QtyInOrder), sum(QtyAvailable) from {}", visibleRowsOf(vSOA)));
-        readTotals({&w.inPO}, sql("select sum(QtyInOrder) from {}", visibleRowsOf(vPO)));
-        w.net.value = w.available.value.get() + w.inPO.value.get();
+        if (withOrders_) {
+            readTotals(
+                {&w.inSO, &w.available, &w.inPO, &w.net},
+                sql("select sum(Sold), sum(Available), sum(Purchased), sum(NetStock) from {}", visibleRowsOf(vSP)));
+        }
     }
 
     Sql visibleRowsOf(const Record& table) const

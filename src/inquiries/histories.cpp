@@ -6,6 +6,7 @@
 #include "records/items.h"
 #include "records/stock.h"
 #include "records/suite.h"
+#include "resources/windows/stores/plain_location_list.h"
 #include "stkbas/inquiries.h"
 
 namespace stkbas {
@@ -271,21 +272,11 @@ void CHANGETIMEINITEMLOT()
 
 void SELECTLOCATION_HISTORY()
 {
-    ListProcedure<LotLocationList> list{"SelectLocation_History"};
+    ListProcedure<PlainLocationList> list{"SelectLocation_History"};
     list.rows(list.window().LIST, INL)
         .join(INW, {INL->WarehouseID})
         .where(openToLots())
-        .sortChoices({{"ID", INL->LocationID},
-                      {"Warehouse", INL->WarehouseID},
-                      {"Description", INL->Description},
-                      {"Location Type", INL->LocationType},
-                      {"Building", INL->Building},
-                      {"Hall", INL->Hall},
-                      {"Aisle", INL->Aisle},
-                      {"Column ID", INL->Column_ID},
-                      {"Row ID", INL->Row_ID},
-                      {"Bin ID", INL->Bin_ID},
-                      {"Capacity M3", INL->CapacityM3}})
+        .sortChoices(PlainLocationList::sortChoices("ID"))
         .savesLayout();
     list.run();
 }

@@ -161,7 +161,7 @@ private:
 
         const bool hasUnit2 = !INI26->Unit2.empty();
         const bool showsOrders = items_.hasRow() ? readsOrders() : GLO->CalculateNetStock == 1;
-        w.GROUPQTY2.show(hasUnit2);
+        w.GROUPQTY2.setText(hasUnit2 ? "2nd Qty (Secondary Unit)" : "");
         w.LOC_STOCKINHAND2.show(hasUnit2);
         w.LOC_AVAILABLE.show(showsOrders);
         w.LOC_STOCKNET.show(showsOrders);

@@ -208,6 +208,8 @@ TEST_F(Lists, ALookupOpensOnItsCallersRowAndLeavesThePickInTheBuffer)
     EXPECT_EQ(response(), ResponseCompleted);
     EXPECT_EQ(picked, "Dozen");
 
+    EXPECT_FALSE(open(TINUNIT, RequestSelect).key("Alt+S").isOpen());
+    EXPECT_EQ(response(), ResponseCompleted);
     open(TINUNIT, RequestSelect).key("Esc");
     EXPECT_EQ(response(), ResponseCancelled);
     EXPECT_FALSE(open(TINUNIT).visible("Select"));

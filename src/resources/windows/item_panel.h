@@ -10,7 +10,7 @@ namespace stkbas {
 
 /// The boxes beside a list of items, which show the selected one.
 struct ItemPanel {
-    static constexpr int Name = 26;
+    static constexpr int Name = 31;
     static constexpr int Figure = 12;
 
     // The prompts of these four are the captions of the hierarchies.
@@ -22,7 +22,7 @@ struct ItemPanel {
     Display ING_DESCRIPTION{ING->Description, "GL group", "s40", {.width = Name}};
     Display INT3_DESCRIPTION{INT3->Description, "Tax group", "s25", {.width = Name}};
 
-    Display INU2_DESCRIPTION{INU2->Description, "Unit set ID ", "s25", {.width = Name}};
+    Display INU2_DESCRIPTION{INU2->Description, "Unit set ID ", "s25", {.width = 26}};
     Display INI26_INVENTORY_UNIT{INI26->Inventory_Unit, "Inventory unit", "s5"};
     Display INI26_UNIT2{INI26->Unit2, "Secondary unit", "s5"};
     Display INI26_STORAGE_UNIT{INI26->Storage_Unit, "Storage unit", "s5"};
@@ -37,12 +37,12 @@ struct ItemPanel {
 
     Group GROUP3{"Sales Info"};
     Display INI26_SALES_UNIT{INI26->Sales_Unit, "Sales unit", "s5", {.width = 4}};
-    Display INI26_SALES_CCY{INI26->Sales_Ccy, "Price", "s3", {.width = 4}};
+    Display INI26_SALES_CCY{INI26->Sales_Ccy, "Price", "s3"};
     Display INI26_SALES_PRICE{INI26->Sales_Price, "n25.2", {.width = Figure}};
 
     Group GROUP4{"Purchase Info"};
     Display INI26_PURCHASE_UNIT{INI26->Purchase_Unit, "Purchase unit", "s5", {.width = 4}};
-    Display INI26_PURCHASE_CCY{INI26->Purchase_Ccy, "Price", "s3", {.width = 4}};
+    Display INI26_PURCHASE_CCY{INI26->Purchase_Ccy, "Price", "s3"};
     Display INI26_PURCHASE_PRICE{INI26->Purchase_Price, "n25.2", {.width = Figure}};
 
     /// Has a list of items read what the boxes show.
@@ -78,8 +78,8 @@ struct ItemPanel {
 
     Layout prices()
     {
-        return Row{GROUP3(Fields{INI26_SALES_UNIT, Row{INI26_SALES_CCY, INI26_SALES_PRICE}}),
-                   GROUP4(Fields{INI26_PURCHASE_UNIT, Row{INI26_PURCHASE_CCY, INI26_PURCHASE_PRICE}})};
+        return Stack{GROUP3(Row{INI26_SALES_UNIT, Stretch{}, INI26_SALES_CCY, INI26_SALES_PRICE}), Stretch{},
+                     GROUP4(Row{INI26_PURCHASE_UNIT, Stretch{}, INI26_PURCHASE_CCY, INI26_PURCHASE_PRICE})};
     }
 };
 

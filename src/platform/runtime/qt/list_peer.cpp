@@ -23,6 +23,11 @@ bool isFigure(const ListColumn& column)
     return column.picture.family() == Picture::Family::Number;
 }
 
+Qt::Alignment sideOf(const ListColumn& column)
+{
+    return isFigure(column) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 class RowModel final : public QAbstractTableModel {
 public:
     explicit RowModel(const List& list) : list_{list} {}
@@ -42,7 +47,7 @@ public:
     {
         const ListColumn& shown = column(index.column());
         if (role == Qt::TextAlignmentRole)
-            return headerData(index.column(), Qt::Horizontal, role);
+            return (sideOf(shown) | Qt::AlignVCenter).toInt();
         if ((role != Qt::DisplayRole && role != Qt::DecorationRole) || index.row() >= list_.source->rowCount())
             return {};
         const Value value = list_.source->cell(index.row(), shown);
@@ -57,7 +62,7 @@ public:
         if (orientation != Qt::Horizontal)
             return {};
         if (role == Qt::TextAlignmentRole)
-            return ((isFigure(column(section)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
+            return (sideOf(column(section)) | Qt::AlignBottom).toInt();
         if (role != Qt::DisplayRole)
             return {};
         // A header may have a line above it that names a group of columns; each is a text of its own.
@@ -85,6 +90,7 @@ public:
           header_{*view_.horizontalHeader()}, model_{list}, needed_(list.columns.size())
     {
         view_.setModel(&model_);
+        view_.setAccessibleDescription(translated("Browsing Records"));
         view_.setSelectionBehavior(QTableView::SelectRows);
         view_.setSelectionMode(QTableView::SingleSelection);
         view_.setHorizontalScrollMode(QTableView::ScrollPerPixel);
@@ -98,6 +104,7 @@ public:
         view_.verticalHeader()->hide();
         view_.verticalHeader()->setMinimumSectionSize(RowHeight);
         view_.verticalHeader()->setDefaultSectionSize(RowHeight);
+        header_.setMinimumSectionSize(RowHeight / 2);
         header_.setHighlightSections(false);
         header_.setSectionsMovable(true);
         header_.setSortIndicatorShown(true);
@@ -162,11 +169,26 @@ private:
             view_.scrollToTop();
             reveal();
         }
+        if (event->type() == QEvent::ShortcutOverride && watched == &view_ && picks(static_cast<QKeyEvent&>(*event))) {
+            event->accept();
+            return true;
+        }
         return event->type() == QEvent::KeyPress && watched == &view_ && takeKey(static_cast<QKeyEvent&>(*event));
+    }
+
+    /// Enter changes a row, so a lookup needs a key that picks it. Elsewhere Alt+S also belongs to "Search".
+    bool picks(const QKeyEvent& key) const
+    {
+        return key.key() == Qt::Key_S && key.modifiers() == Qt::AltModifier && list_.source &&
+               std::ranges::any_of(list_.source->actions(), [](const auto& action) { return action.icon == "select"; });
     }
 
     bool takeKey(QKeyEvent& key)
     {
+        if (picks(key)) {
+            command(Command::Pick);
+            return true;
+        }
         switch (key.key()) {
         case Qt::Key_Home: command(Command::First); return true;
         case Qt::Key_End: command(Command::Last); return true;
@@ -291,8 +313,8 @@ private:
         constexpr int Sample = 40;
         constexpr int LongestText = 300;
         constexpr int ComfortableWidth = 1000;
-        constexpr int CellMargins = 20;
-        constexpr int HeaderMargins = 32;
+        constexpr int CellMargins = 17;
+        constexpr int HeaderMargins = 20;
         const int first = std::max(0, list_.source->currentRow() - Sample / 2);
         int total = 0;
         for (int at = 0; at < model_.columnCount(); ++at) {

@@ -180,6 +180,14 @@ public:
     }
 
 private:
+    /// Qt selects the text only for the Tab key, and not when a tab that comes forward hands the entry the cursor.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            view().selectAll();
+        return EntryPeer::eventFilter(watched, event);
+    }
+
     QString text() const override { return view().text(); }
 
     void setText(const QString& text) override

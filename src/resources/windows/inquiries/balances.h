@@ -28,10 +28,10 @@ struct BalanceList : ListDefinition {
                     {INI27->OutQty, "Out Qty", quantity},
                     {vIN->EndQty, "End Qty", quantity}});
         if (netStock == NetStock::With) {
-            addColumns({{vSOA->QtyInOrder, "In SO", quantity},
-                        {vSOA->QtyAvailable, "Available", quantity},
-                        {vPO->QtyInOrder, "In PO", quantity},
-                        {vST->NetStock, "Net Stock", quantity}});
+            addColumns({{vSP->Sold, "In SO", quantity},
+                        {vSP->Available, "Available", quantity},
+                        {vSP->Purchased, "In PO", quantity},
+                        {vSP->NetStock, "Net Stock", quantity}});
         }
         TOTALS.show(subject == BalancesOf::Item);
         ORDERS.show(netStock == NetStock::With);
@@ -85,10 +85,9 @@ struct BalanceForm : FormDefinition {
     Layout layout() override
     {
         return Tabs{
-            INVENTORY_UNIT({Row{INI27_LOCATIONID, CALLLOOKUP}, Grid{figures.rows("Begin", "IN", "OUT", "Ending")},
-                            Line{},
-                            Row{Fields{VSOA_QTYINORDER, VSOA_QTYAVAILABLE, VPO_QTYINORDER, VST_NETSTOCK},
-                                Fields{INI27_LASTCOUNTDATE, INI27_COUNTRESULT}}}),
+            INVENTORY_UNIT(Grid{Row{Row{INI27_LOCATIONID, CALLLOOKUP}}, figures.rows("Begin", "IN", "OUT", "Ending"),
+                                Line{}, VSOA_QTYINORDER, VSOA_QTYAVAILABLE, VPO_QTYINORDER, VST_NETSTOCK, Line{},
+                                INI27_LASTCOUNTDATE, INI27_COUNTRESULT}),
             SECONDARY_UNIT(Grid{Row{"Begin Quantity", secondary.BEGIN}, Row{"In Quantity:", secondary.IN},
                                 Row{"Out Quantity:", secondary.OUT}, Row{"Ending Quantity:", secondary.ENDING}}),
         };

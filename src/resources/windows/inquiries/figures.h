@@ -31,7 +31,7 @@ struct QuantityTotals {
 
 /// One column of a correction form: how a quantity or a value moved in the period.
 struct FlowColumn {
-    static constexpr int Width = 18;
+    static constexpr int Width = 20;
 
     FlowColumn(std::string title, Field& begin, Field& in, Field& out, const Picture& picture)
         : TITLE{std::move(title), {.bold = true}}, BEGIN{begin, "", picture, {.width = Width}},
@@ -65,21 +65,21 @@ struct StockFigures {
           second{GLO->CCY2, row.BeginValue2, row.InValue2, row.OutValue2, row.UnitCost2, valueShownAs}
     {}
 
-    /// The rows of a Grid, under these prompts.
-    std::vector<Layout> rows(const char* begin, const char* in, const char* out, const char* ending)
+    /// Rows for a Grid, after these prompts.
+    Layout rows(const char* begin, const char* in, const char* out, const char* ending)
     {
         const auto row = [this](Layout prompt, auto cell) {
             return Row{prompt, quantity.*cell, VALUES({first.*cell, second.*cell})};
         };
-        return {
-            row({}, &FlowColumn::TITLE),      row(begin, &FlowColumn::BEGIN),
-            row(in, &FlowColumn::IN),         row(out, &FlowColumn::OUT),
-            row(ending, &FlowColumn::ENDING), Row{VALUES({"Unit Cost", Layout{}, first.UNITCOST, second.UNITCOST})}};
+        return ROWS({row({}, &FlowColumn::TITLE), row(begin, &FlowColumn::BEGIN), row(in, &FlowColumn::IN),
+                     row(out, &FlowColumn::OUT), row(ending, &FlowColumn::ENDING),
+                     Row{VALUES({"Unit Cost", Layout{}, first.UNITCOST, second.UNITCOST})}});
     }
 
     FlowColumn quantity;
     ValuationColumn first;
     ValuationColumn second;
+    Group ROWS;
     /// All that tells what the stock is worth.
     Group VALUES;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/stock_views.h"
-#include "records/stores.h"
 #include "resources/windows/inquiries/figures.h"
 
 namespace stkbas {
@@ -24,13 +23,13 @@ struct MovementList : ListDefinition {
     Drop DESCPERIOD{periodID, "Period: "};
     ShownFigure begin{"Beginning Quantity :", quantity};
     Display INVENTORY_UNIT{unit, "s10", {.width = 6}};
-    ShownFigure in{"Period Total :", quantity};
-    ShownFigure out{"", quantity};
+    ShownFigure in{"IN", quantity};
+    ShownFigure out{"OUT", quantity};
     ShownFigure end{"Ending Qty :", quantity};
     Button CHANGETIME;
     Button SOURCE{"&Source"};
 
-    Layout totals() { return Row{Stretch{}, in.DISPLAY, "IN", out.DISPLAY, "OUT", end.DISPLAY}; }
+    Layout totals() { return Row{Stretch{}, Heading{"Period Total :"}, in.DISPLAY, out.DISPLAY, end.DISPLAY}; }
     Layout buttons() override { return Row{SOURCE, CHANGETIME}; }
 };
 
@@ -109,27 +108,6 @@ struct DocumentMomentDialog : DialogDefinition {
     Entry LOC_TIME{time, "Transaction Time:", "t4", {.required = true}};
 
     Layout layout() override { return Fields{LOC_DATE, LOC_TIME}; }
-};
-
-struct LotLocationList : ListDefinition {
-    LotLocationList() : ListDefinition{"Location"} {}
-
-    List LIST{
-        {INL->LocationID, "Location ID", "s10"},
-        {INL->WarehouseID, "Warehouse ID", "s10"},
-        {INL->Description, "Description", "s50"},
-        {INL->LocationType, "Location Type", "n-7"},
-        {INL->Building, "Building", "s10"},
-        {INL->Hall, "Hall", "s10"},
-        {INL->Aisle, "Aisle", "s10"},
-        {INL->Column_ID, "Column ID", "s10"},
-        {INL->Row_ID, "Row ID", "s10"},
-        {INL->Bin_ID, "Bin ID", "s10"},
-        {INL->CapacityM3, "Capacity M3", "n10.2"},
-        {INL->Blocked, "Blocked", "n-7"},
-    };
-
-    Layout layout() override { return LIST; }
 };
 
 } // namespace stkbas

@@ -32,17 +32,17 @@ struct LotForm : FormDefinition {
 
     const Picture figure = quantityPicture("n-25.4");
 
-    Entry INL2_LOTID{INL2->LotID, "Lot ID:", "s30", {.width = 24}};
+    Entry INL2_LOTID{INL2->LotID, "Lot ID:", "s30", {.width = FlowColumn::Width}};
     StockFigures figures{*INL2, figure, figure};
-    Entry INL2_MANUALREF{INL2->ManualRef, "Manual Ref:", "s25", {.width = 24}};
+    Entry INL2_MANUALREF{INL2->ManualRef, "Manual Ref:", "s25", {.width = FlowColumn::Width}};
     Entry INL2_EXPIRED{INL2->Expired, "Expired Date:", "d6-"};
-    Entry INL2_UNIQUEID1{INL2->UniqueID1, "Unique ID 1", "s30", {.width = 24}};
-    Entry INL2_UNIQUEID2{INL2->UniqueID2, "Unique ID 2", "s30", {.width = 24}};
+    Entry INL2_UNIQUEID1{INL2->UniqueID1, "Unique ID 1", "s30", {.width = FlowColumn::Width}};
+    Entry INL2_UNIQUEID2{INL2->UniqueID2, "Unique ID 2", "s30", {.width = FlowColumn::Width}};
 
     Layout layout() override
     {
-        return Tab{"Lot", Stack{INL2_LOTID, Grid{figures.rows("Begin Qty:", "In Qty:", "Out Qty:", "Ending Qty:")},
-                                Line{}, Fields{INL2_MANUALREF, INL2_EXPIRED, INL2_UNIQUEID1, INL2_UNIQUEID2}}};
+        return Tab{"Lot", Grid{INL2_LOTID, figures.rows("Begin Qty:", "In Qty:", "Out Qty:", "Ending Qty:"), Line{},
+                               INL2_MANUALREF, INL2_EXPIRED, INL2_UNIQUEID1, INL2_UNIQUEID2}};
     }
 };
 

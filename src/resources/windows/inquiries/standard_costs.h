@@ -18,7 +18,7 @@ struct StandardCostList : ListDefinition {
     Display LOC_DESCRIPTION_{description, "Description", "s250", {.width = 40}};
     Display LOC_INVENTORY_UNIT{unit, "Inventory Unit", "s10"};
     List LIST{
-        {vINSC2->DateEff_DATE, "Date Effective\nDATE", "d6"}, {vINSC2->DateEff_TIME, "TIME", "t4"},
+        {vINSC2->DateEff_DATE, "Date Effective\nDATE", "d6"}, {vINSC2->DateEff_TIME, "\nTIME", "t4"},
         {vINSC2->matcost, "Material Cost", "n19.4"},          {vINSC2->laborcost, "Labor Cost", "n19.4"},
         {vINSC2->mchcost, "Machine Cost", "n19.4"},           {vINSC2->WCCost, "Work Center Cost", "n19.4"},
         {vINSC2->sccost, "Sub Count Cost", "n19.4"},          {vINSC2->totalCost, "Total Cost", "n19.4"},

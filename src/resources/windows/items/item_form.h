@@ -76,7 +76,7 @@ struct ItemFormWindow : FormDefinition {
                                         Attribute{INI26->MOTIF}};
 
     Group GROUP8_GROUPING;
-    Group HIERARCHIES{"Classification"};
+    Group HIERARCHIES;
     std::array<Code, 4> hierarchies{
         Code{INI26->ItemGroupID, "Group ID:", "n-14"}, Code{INI26->ItemCategoryID, "Category:", "n-14"},
         Code{INI26->ItemBrandID, "Brand:", "n-14"}, Code{INI26->ItemModelID, "Model:", "n-14"}};
@@ -120,7 +120,7 @@ struct ItemFormWindow : FormDefinition {
 
     TextField transCode{25};
     Group GROUP11_REMARKS;
-    TextBox INI26_REMARKS{INI26->REMARKS, "Remarks:", {.lines = 7}};
+    TextBox INI26_REMARKS{INI26->REMARKS, "Remarks:", {.lines = 9}};
     Entry INI26_LASTTRANSDATE{INI26->LASTTRANSDATE, "Last Trans Date:", "d6-", {.width = 10}};
     Display LOC_TRANSCODE{transCode, "Last Trans Code:", "s25"};
     Entry INI26_DATEEXPIRED{INI26->DATEEXPIRED, "Date Expired:", "d6-", {.width = 10}};
@@ -168,12 +168,6 @@ struct ItemFormWindow : FormDefinition {
     Layout buttons() override { return BUTTON4; }
 
 private:
-    template <class Part>
-    static Layout rowsOf(std::array<Part, 4>& lines)
-    {
-        return Fields{lines[0].row(), lines[1].row(), lines[2].row(), lines[3].row()};
-    }
-
     Layout identity()
     {
         return Stack{
@@ -182,14 +176,20 @@ private:
             Row{Box{"Customers", Fields{INI26_CUST_ITEMID, INI26_CUST_DESC}},
                 Box{"Suppliers", Fields{INI26_SUPP_ITEMID, INI26_SUPP_DESC}}},
             Row{Box{"Stock Keeping", Fields{INI26_ITEMTYPE, INI26_LOT_, INI26_VALUEMTD, INI26_USESPECIALIDENTITEM_}},
-                ATTRIBUTES(rowsOf(attributes))},
+                ATTRIBUTES(Fields{attributes[0].row(), attributes[1].row(), attributes[2].row(), attributes[3].row()})},
         };
     }
 
     Layout grouping()
     {
-        return Stack{HIERARCHIES(rowsOf(hierarchies)), Box{"Cycle Counting", Fields{INI26_CLASSID.row()}},
-                     Box{"Accounting", Fields{INI26_GL_GROUPID.row(), TAXGROUP_}}};
+        return Fields{HIERARCHIES({Heading{"Classification"}, hierarchies[0].row(), hierarchies[1].row(),
+                                   hierarchies[2].row(), hierarchies[3].row(), Line{}}),
+                      Heading{"Cycle Counting"},
+                      INI26_CLASSID.row(),
+                      Line{},
+                      Heading{"Accounting"},
+                      INI26_GL_GROUPID.row(),
+                      TAXGROUP_};
     }
 
     Layout unitsAndPrices()
@@ -209,12 +209,19 @@ private:
 
     Layout measures()
     {
-        return Stack{
-            Box{"Weight", Row{INI26_WEIGHT, WIGHT_UNIT_}},
-            Box{"Dimensions", Fields{INI26_LENGTH_, INI26_WIDTH_, Row{INI26_HEIGHT, DIM_UNIT}}},
-            Box{"Volume", Row{INI26_VOLUME, VOL_UNIT, INI26_VOL_}},
-            Box{"Cost Allocation", INI26_WEIGHTINGFACTOR},
-        };
+        return Fields{Heading{"Weight"},
+                      Row{INI26_WEIGHT, WIGHT_UNIT_},
+                      Line{},
+                      Heading{"Dimensions"},
+                      Row{INI26_LENGTH_, INI26_WIDTH_, INI26_HEIGHT},
+                      DIM_UNIT,
+                      Line{},
+                      Heading{"Volume"},
+                      INI26_VOL_,
+                      Row{INI26_VOLUME, VOL_UNIT},
+                      Line{},
+                      Heading{"Cost Allocation"},
+                      INI26_WEIGHTINGFACTOR};
     }
 
     Layout remarks()

@@ -16,7 +16,7 @@ struct ItemListWindow : ListDefinition, ItemPanel {
     Figures first;
     Figures second;
 
-    static constexpr int Quantity = 17;
+    static constexpr int Quantity = 16;
 
     List LIST{
         {INI26->ItemID, "Item ID", "s30"},
@@ -34,7 +34,8 @@ struct ItemListWindow : ListDefinition, ItemPanel {
     Display LOC_STOCKINHAND{first.stockInHand, "Stock on Hand", "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE{first.available, "Available", "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET{first.stockNet, "Net Stock", "n-25.4", {.width = Quantity}};
-    Label GROUPQTY2{"2nd Qty (Secondary Unit)"};
+    /// Keeps its room without a text, so that the panels stay put as the selection moves.
+    Label GROUPQTY2{"", {.width = 19}};
     Display LOC_STOCKINHAND2{second.stockInHand, "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE2{second.available, "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET2{second.stockNet, "n-25.4", {.width = Quantity}};

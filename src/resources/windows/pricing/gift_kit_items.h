@@ -73,7 +73,7 @@ struct PricedItemSelector : ListDefinition, ItemPanel {
         {INI24->Description, "Group", "s25"},
     };
 
-    Layout layout() override { return Row{Stack{LIST, prices()}, groupingAndUnit()}; }
+    Layout layout() override { return Row{Stack{LIST, Row{prices()}}, groupingAndUnit()}; }
 };
 
 struct GiftKitDiscountCopy : DialogDefinition {

@@ -4,30 +4,14 @@
 #include "frame/form.h"
 #include "frame/list.h"
 #include "records/stores.h"
+#include "resources/windows/stores/plain_location_list.h"
 #include "stkbas/codes.h"
 
 namespace stkbas {
 
-struct LocationList : ListDefinition {
-    LocationList() : ListDefinition{"Location"} {}
-
-    List LIST{
-        {INL->LocationID, "Location ID", "s10"},
-        {INL->WarehouseID, "Warehouse ID", "s10"},
-        {INL->Description, "Description", "s50"},
-        {INL->LocationType, "Location Type", "n-7"},
-        {INL->Building, "Building", "s10"},
-        {INL->Hall, "Hall", "s10"},
-        {INL->Aisle, "Aisle", "s10"},
-        {INL->Column_ID, "Column ID", "s10"},
-        {INL->Row_ID, "Row ID", "s10"},
-        {INL->Bin_ID, "Bin ID", "s10"},
-        {INL->CapacityM3, "Capacity M3", "n10.2"},
-        {INL->Blocked, "Blocked", "n-7"},
-    };
+struct LocationList : PlainLocationList {
     Button BUTTON8{"Item &Balance"};
 
-    Layout layout() override { return LIST; }
     Layout buttons() override { return BUTTON8; }
 };
 
