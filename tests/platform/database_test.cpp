@@ -1,8 +1,10 @@
 #include "support/database_test.h"
 
+#include "platform/classes/errors.h"
 #include "platform/classes/ini.h"
 #include "platform/tables/settings.h"
 #include "records/stores.h"
+#include "support/driver.h"
 
 namespace stkbas {
 namespace {
@@ -39,6 +41,29 @@ TEST_F(Database, ATransactionIsNotCarriedOnOverANewConnection)
                  }),
                  db::Error);
     EXPECT_FALSE(db::exists("select from INUnit where UnitID in ('ONE', 'TWO')"));
+}
+
+TEST_F(Database, AThreadLeavesItsConnectionToTheNextOfTheSameSignOnUnlessItWasBusy)
+{
+    const auto backend = [] {
+        int id = 0;
+        start([&] { id = db::scalar<int>("select pg_backend_pid()"); });
+        settle();
+        return id;
+    };
+    const int first = backend();
+    EXPECT_EQ(backend(), first);
+    signOn("CLERK");
+    const int clerks = backend();
+    EXPECT_NE(clerks, first);
+
+    {
+        const Impatience impatient;
+        start([] { db::execute("select pg_sleep(5)"); });
+        settle();
+        Thread::endAll();
+    }
+    EXPECT_THAT(backend(), testing::AllOf(testing::Ne(clerks), testing::Ne(0)));
 }
 
 TEST_F(Database, AnEmptyReferenceIsStoredAsNullAndReadAsEmpty)

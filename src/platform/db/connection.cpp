@@ -2,6 +2,7 @@
 
 #include "platform/runtime/thread.h"
 
+#include <QScopeGuard>
 #include <libpq-fe.h>
 #include <poll.h>
 
@@ -180,10 +181,8 @@ void Connection::transaction(const std::function<void()>& work)
 
 void Connection::rollBack(bool toSavepoint) noexcept
 {
-    // A statement is still running only when its thread is being ended; the server rolls back a lost connection.
-    if (PQtransactionStatus(handle_.get()) == PQTRANS_ACTIVE)
-        handle_.reset();
-    else
+    // The server rolls back a connection that was given up.
+    if (handle_)
         PQclear(PQexec(handle_.get(), toSavepoint ? "rollback to nested; release nested" : "rollback"));
 }
 
@@ -219,6 +218,8 @@ Rows Connection::awaitResult()
     Thread& thread = Thread::current();
     Rows last{nullptr};
     std::optional<Error> failure;
+    // If the thread is ended while it waits, the statement must not be left running for the connection's next user.
+    QScopeGuard abandoned{[this] { handle_.reset(); }};
     for (;;) {
         while (PQisBusy(handle_.get())) {
             const int socket = PQsocket(handle_.get());
@@ -234,6 +235,7 @@ Rows Connection::awaitResult()
         if (PQresultStatus(result) == PGRES_FATAL_ERROR && !failure)
             failure = errorOf(result);
     }
+    abandoned.dismiss();
     if (failure)
         throw *failure;
     return last;

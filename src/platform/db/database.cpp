@@ -5,28 +5,41 @@
 namespace stkbas::db {
 namespace {
 
-struct ThreadConnection {
-    std::shared_ptr<const Target> madeFor;
-    std::optional<Connection> connection;
+/// A new connection knows no table yet, which costs a large window more time than all the rest of its opening. So a
+/// thread that ends leaves its connection to the next one, and nothing may rely on a connection ending with its thread.
+struct SignOn {
+    Target target;
+    std::unique_ptr<Connection> spare;
 };
 
-std::shared_ptr<const Target> targetInUse;
+struct ThreadConnection {
+    ~ThreadConnection()
+    {
+        if (connection && !connection->inTransaction())
+            madeFor->spare = std::move(connection);
+    }
+
+    std::shared_ptr<SignOn> madeFor;
+    std::unique_ptr<Connection> connection;
+};
+
+std::shared_ptr<SignOn> signOn;
 const ThreadLocal<ThreadConnection> own;
 
 } // namespace
 
 void use(Target target)
 {
-    targetInUse = std::make_shared<const Target>(std::move(target));
+    signOn = std::make_shared<SignOn>(SignOn{std::move(target)});
 }
 
 Connection& connection()
 {
-    if (!targetInUse)
+    if (!signOn)
         throw Error{"Nobody has signed on to a database."};
-    if (own->madeFor != targetInUse) {
-        own->madeFor = targetInUse;
-        own->connection.emplace(*targetInUse);
+    if (own->madeFor != signOn) {
+        own->madeFor = signOn;
+        own->connection = signOn->spare ? std::move(signOn->spare) : std::make_unique<Connection>(signOn->target);
     }
     return *own->connection;
 }
