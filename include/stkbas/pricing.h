@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/decimal.h"
+
 #include <string>
 
 /// Price masters and all that hangs from their versions, and special prices.
@@ -32,6 +34,23 @@ void PRECOPYINVDISC();
 void TININVOICEDISCOUNTQTY();
 void FTININVDISC1(const std::string& term, const std::string& currency);
 void PRECOPYINVDISC1();
+
+/// The gift kits of the version in the INPRICEMASTER buffer.
+void TINGKIT();
+void FTINGKIT(const std::string& price, int version, const std::string& term);
+// A kit's benefit lines and its qualifying items. The lists take the term before the gift ID, the forms after it.
+void TINGKITDETAIL(const std::string& price, int version, const std::string& term, const std::string& gift,
+                   const Decimal& total);
+void FTINGKITDETAIL(const std::string& price, int version, const std::string& gift, const std::string& term,
+                    const Decimal& total);
+void TINGKITITEM(const std::string& price, int version, const std::string& term, const std::string& gift,
+                 const Decimal& total);
+void FTINGKITITEM(const std::string& price, int version, const std::string& gift, const std::string& term,
+                  const Decimal& total);
+/// Selects one of the items on a price list.
+void TINGITEM(const std::string& price, int version, const std::string& term);
+/// Copies the discounts of the qualifying item in the INGIFTKITITEM buffer to others of its kit.
+void PRECOPYITEMDISC();
 
 void TINSPECIALPRICE();
 void FTINSPECIALPRICE();

@@ -38,4 +38,11 @@ Sql glGroupOfLogin(const Field& glGroup)
                column(glGroup), GLO->CurrentLogin);
 }
 
+Sql inItemGroupRange(const Field& itemGroup)
+{
+    // The column is left bare, so that the planner can use its statistics.
+    const Sql grouped = between(itemGroup, GLO->Range1, GLO->Range2);
+    return GLO->Range1 <= 0 && GLO->Range2 >= 0 ? sql("({} or {} is null)", grouped, column(itemGroup)) : grouped;
+}
+
 } // namespace stkbas

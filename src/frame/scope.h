@@ -19,5 +19,7 @@ Sql ISUSERVALIDENTITY(const Field& entity, const std::string& kind);
 Sql userLimited(int setting, const Sql& ofLoginsEntities);
 /// An inventory G/L group that has accounts for one of the login's entities.
 Sql glGroupOfLogin(const Field& glGroup);
+/// Within GLO->Range1 to Range2. An item without a group counts as group 0.
+Sql inItemGroupRange(const Field& itemGroup);
 
 } // namespace stkbas

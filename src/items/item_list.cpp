@@ -44,13 +44,6 @@ Sql orderArguments(const std::string& item)
                GLO->Entity2, GLO->CurrentLogin);
 }
 
-/// An item without a group counts as group 0. The column is left bare, so that the planner can use its statistics.
-Sql inGroupRange()
-{
-    const Sql grouped = between(INI26->ItemGroupID, GLO->Range1, GLO->Range2);
-    return GLO->Range1 <= 0 && GLO->Range2 >= 0 ? sql("({} or INI26.ItemGroupID is null)", grouped) : grouped;
-}
-
 /// Whether the window that called for a lookup is entering a sales document.
 bool callerSells()
 {
@@ -64,19 +57,12 @@ public:
     ItemList() : ListProcedure{"TINItem"}
     {
         guardByRights();
-        items_.join(INT3, {INI26->Tax_GroupID})
-            .join(ING, {INI26->GL_GroupID})
-            .join(INU2, {INI26->UnitSetID})
-            .join(INI24, {INI26->ItemGroupID})
-            .join(INI23, {INI26->ItemModelID})
-            .join(INI25, {INI26->ItemCategoryID})
-            .join(INI17, {INI26->ItemBrandID})
-            .editedBy(FTINITEM)
+        w.describe(*this, items_);
+        items_.editedBy(FTINITEM)
             .sortChoices({{"ID", INI26->ItemID}, {"Description", INI26->Description}, {"Group", INI24->Description}})
             .onSelection([this] { showFigures(); });
         wireButtons();
         onOpen({this, &ItemList::limitRows});
-        onOpen({this, &ItemList::captionHierarchies});
         onOpen({this, &ItemList::applySettings});
         onOpen({this, &ItemList::findCallersItem});
         always([this] { suitItem(); });
@@ -139,18 +125,9 @@ private:
     void limitRows()
     {
         const bool showsBlocked = request() != RequestSelect && IN_BlockedItem() != 1;
-        items_.where(inGroupRange())
+        items_.where(inItemGroupRange(INI26->ItemGroupID))
             .where(sql("INI26.Blocked <= {}", showsBlocked ? 1 : 0))
             .where(userLimited(KTV_Item_UserLimited(), glGroupOfLogin(INI26->GL_GroupID)));
-    }
-
-    void captionHierarchies()
-    {
-        INT5->fetchWhere(sql("true"));
-        w.INI24_DESCRIPTION.setText(INT5->Group0);
-        w.INI25_DESCRIPTION.setText(INT5->Category);
-        w.INI17_DESCRIPTION.setText(INT5->Brand);
-        w.INI23_DESCRIPTION.setText(INT5->Model);
     }
 
     void applySettings()

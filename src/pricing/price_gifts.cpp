@@ -1,5 +1,6 @@
 #include "resources/windows/pricing/price_gifts.h"
 
+#include "frame/scope.h"
 #include "pricing/audit.h"
 #include "records/price_masters.h"
 #include "records/stores.h"
@@ -74,8 +75,7 @@ void FINGIFTS()
 void SELECTITEMGIFT()
 {
     ListProcedure<GiftItemSelector> list{"SelectItemGift"};
-    list.rows(list.window().LIST, INI26)
-        .where(sql("INI26.Blocked = 0 and coalesce(INI26.ItemGroupID, 0) between {} and {}", GLO->Range1, GLO->Range2));
+    list.rows(list.window().LIST, INI26).where(inItemGroupRange(INI26->ItemGroupID) && equals(INI26->Blocked, 0));
     list.run();
 }
 

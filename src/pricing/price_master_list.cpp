@@ -38,6 +38,7 @@ public:
         always([this] { offerWhatTheModeAllows(); });
         opens(w.PRICELIST, TINPRICELIST);
         opens(w.INVOICEDISCOUNT, CHOOSE_INVOICEDISC);
+        opens(w.GIFTKIT, TINGKIT);
         opens(w.COPY, PRECOPYPRICEMASTER);
         handles(w.DOWNLOAD, download);
         handles(w.PRINT, {this, &PriceMasters::print});

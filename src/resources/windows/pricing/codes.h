@@ -11,6 +11,9 @@ inline constexpr const char* PurchaseSide = "P";
 /// INPRICEMASTER's `MixItemBonus`: which gift kits and invoice discounts a sales version may carry.
 enum class BonusMode { None = 0, MixItemBonus = 1, ItemBonusOnly = 2, OverrideDiscount5 = 3 };
 
+/// INGIFTKIT's `GiftOption`: what an order must reach.
+enum class GiftOption { Quantity = 0, QuantityAndValue = 1 };
+
 /// INGIFTKITDTL's `Type`.
 enum class BenefitType {
     DiscountAmount = 0,
