@@ -228,7 +228,8 @@ Sql SqlList::searchCondition() const
     const Field& field = *view_.order.front().field;
     const Sql key = view_.sortKey(field);
     const auto shown = std::ranges::find(control_.columns, &field, &ListColumn::field);
-    if (shown != control_.columns.end() && !shown->choices.empty()) {
+    if (shown != control_.columns.end() && !shown->choices.empty() &&
+        shown->picture.family() == Picture::Family::Text) {
         const auto named = std::ranges::find_if(
             shown->choices, [&](const Choice& choice) { return upper(choice.text).starts_with(upper(search_)); });
         return named == shown->choices.end() ? sql("false")
