@@ -4,6 +4,9 @@
 #include "platform/classes/errors.h"
 #include "stkbas/stores.h"
 #include "support/driver.h"
+#include "support/host_process.h"
+
+#include <thread>
 
 namespace stkbas::bench {
 namespace {
@@ -54,6 +57,11 @@ void measureUnits()
         database.otherUser().runScript("analyze INUnit");
     };
     measureList({TINUNIT, addRows, "002A", "Description"});
+
+    HostProcess host{{"--database", database.target().uri, "--login", "ADMIN", "--open", "TINUNIT"}};
+    host.awaitWindow("main window");
+    std::this_thread::sleep_for(std::chrono::seconds{1}); // for the list to be filled and painted
+    figure("the host's peak memory, 1,000,000 rows", host.peakMegabytes(), 150, "MB");
 }
 
 const Benchmark units{"lists", measureUnits};

@@ -136,6 +136,8 @@ insert into INTaxDetail (ID, TypeID, Rate) values
     ('PPN', 'PPN', 11), ('JASA', 'PPN', 11), ('JASA', 'PPH23', 2), ('MEWAH', 'PPN', 11), ('MEWAH', 'PPNBM', 20),
     ('BEBAS', 'PPN0', 0);
 
+insert into QWConfig (Config, Setting) values ('IN_DefaultEntityTax', 'KARYA');
+
 insert into INRP_ContraAccList (ListID, COAID, Description, Code, Module_)
 select list || '-' || left(EntityID, 1), COAID, LongDesc, Code_, modules
 from (values ('FREIGHT', 2410, 'IN,AP'), ('ADJUST', 5510, 'IN'), ('SERVICE', 6210, 'AP')) l (list, account, modules)

@@ -96,6 +96,7 @@ update INItem
 set SIZE_ = size_id, COLOR = color_id, MATERIAL = material_id, MOTIF = motif_id,
     Length_ = l, Width_ = w, Height = h, Dim_Unit = 'CM', Volume = l * w * h / 1e6, Volume_Unit = 'M3'
 from (values
+    ('EL-FAN-01', '03', '02', '04', '01',  62, 34,  28),
     ('FG-CHR-01', '02', '01', '01', '01',  46, 52,  92),
     ('FG-CHR-02', '03', '02', '01', '01',  68, 72,  84),
     ('FG-STL-01', '02', '04', '02', '01',  38, 38,  75),
@@ -132,15 +133,15 @@ from INAlternateID a join INAlternateIDUser u using (ItemID, AlternateID)
 where a.ItemID = i.ItemID and u.SuppID = i.PRIORITYSUPPID;
 
 insert into INSubstitute (ItemID, SubstituteID, Role_, INTERCHG_, EQUIVALENCE, Priority) values
-    ('EL-FAN-01', 'SV-INS-01', 'A', 0, 100, 0),
+    ('EL-FAN-01', 'RM-SCR-02', 'A', 0, 100, 0),
     ('FG-CHR-01', 'FG-CHR-02', 'S', 0,  80, 0),
     ('FG-CHR-01', 'FG-TBL-01', 'A', 0, 100, 0),
     ('KW-MUG-01', 'KW-BWL-01', 'G', 0,   0, 1),
     ('RM-SCR-01', 'RM-SCR-02', 'S', 1, 100, 0),
-    ('TX-CSH-01', 'TX-CSH-02', 'S', 1, 100, 0),
-    ('TX-CSH-02', 'TX-CSH-01', 'S', 1, 100, 0);
+    ('RM-FAB-01', 'RM-FAB-02', 'S', 1, 100, 0),
+    ('RM-FAB-02', 'RM-FAB-01', 'S', 1, 100, 0);
 
 insert into INItemExtFiles (ItemID, No_, PICTURE_, Path_, UseExe_, EXENAME) values
     ('EL-FAN-01', 1, 0, '/srv/arunika/manuals/ceiling-fan.pdf',    1, '/usr/bin/xdg-open'),
-    ('FG-CHR-01', 1, 1, '/srv/arunika/photos/dining-chair.png',    0, ''),
+    ('FG-CHR-01', 1, 1, ':/resources/pictures/dining-chair.svg',   0, ''),
     ('FG-CHR-01', 2, 0, '/srv/arunika/drawings/dining-chair.pdf',  1, '/usr/bin/xdg-open');

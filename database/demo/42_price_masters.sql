@@ -22,11 +22,14 @@ from (values
     ('RETAIL',  1, 'N30',  1,  0, 1,          null,  ''),
     ('RETAIL',  2, 'COD',  1,  2, 1.05,       null,  ''),
     ('RETAIL',  2, 'N30',  1,  0, 1.05,       null,  ''),
+    ('DEALER',  1, 'COD',  1, 12, 1,          null,  '^(FG|RT)'),
     ('DEALER',  1, 'N30',  1, 10, 1,          null,  '^(FG|RT|KW|TX|EL)'),
     ('DEALER',  1, 'N30', 48, 15, 1,          null,  '^(KW|TX)'),
+    ('EXPORT',  1, 'COD', 10,  3, 1 / 15000., 'USD', '^(FG|RT)'),
     ('EXPORT',  1, 'N30', 10,  0, 1 / 15000., 'USD', '^(FG|RT)'),
     ('LEBARAN', 1, 'COD',  1,  5, 1,          null,  '^(KW|TX)'),
     ('PROMO',   1, 'COD',  1, 10, 1,          null,  '^(EL|KW|TX)'),
+    ('BUY',     1, 'COD',  1,  2, 1,          null,  '^RM'),
     ('BUY',     1, 'N30',  1,  0, 1,          null,  '^(RM|RT|OF|KW|TX|EL|TL)'),
     ('COSTING', 1, 'N30',  1,  0, 1,          null,  '^(RM|SV-CRV)')
 ) l (id, version, term, min_qty, percent, factor, currency, items)

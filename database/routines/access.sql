@@ -6,6 +6,13 @@ language sql stable security definer set search_path = dba, pg_temp as $$
     select exists (select from Logins where LoginID = upper(session_user) and Level = 3)
 $$;
 
+-- The mask of the rights that the signed-on login holds for a key.
+create function AllowedRights(p_key text) returns bigint
+language sql stable as $$
+    select case when IsSupervisor() then x'ffffffff'::bigint
+                else coalesce((select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = p_key), 0) end
+$$;
+
 -- Makes a login and its role. Only whoever may create roles can call it. A null password leaves the role
 -- without one, which suits a server that authenticates in another way.
 create procedure AddLogin(p_login text, p_name text, p_level integer, p_password text default null)

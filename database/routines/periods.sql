@@ -23,6 +23,7 @@ begin
 end $$;
 
 -- A document does not change in a closed period, and its change waits while a routine works on the period.
+-- A posted one stays where its journal is.
 create function GuardDocumentPeriod() returns trigger
 language plpgsql as $$
 declare
@@ -32,6 +33,11 @@ begin
                     order by PeriodID for share loop
         call RefuseUnlessOpen(v_period.PeriodID, v_period.IN_Status);
     end loop;
+    if old.Posted = 1 and new.Posted = 1
+       and (old.PeriodID, old.EntityID, old.TrDate, old.Void_) <> (new.PeriodID, new.EntityID, new.TrDate, new.Void_)
+    then
+        raise exception '% is posted. Its period, entity and date cannot change, nor can it be voided.', old.TrNo;
+    end if;
     return coalesce(new, old);
 end $$;
 
@@ -102,6 +108,12 @@ begin
         raise exception 'Period % cannot be closed: % has not been posted.', p_period, v_name;
     end if;
 
+    select min(ItemID) into v_name from INItemPeriodLog where PeriodID = p_period and LastRecalc is null;
+    if v_name is not null then
+        raise exception 'Period % cannot be closed: % was costed from another beginning balance. Recalculate first.',
+            p_period, v_name;
+    end if;
+
     select min(ItemID || ' at ' || LocationID) into v_name
     from (select ItemID, LocationID, InQty, OutQty, InValue1, OutValue1, InValue2, OutValue2
           from INItemBalance where PeriodID = p_period) b
@@ -114,6 +126,24 @@ begin
             p_period, v_name;
     end if;
 end $$;
+
+-- Whether a period was recalculated after its last transfer, and now ends otherwise than the next one begins.
+-- A beginning balance that was corrected by hand after the transfer is no reason to transfer again.
+create function AwaitsTransfer(p_period integer) returns boolean
+language sql stable as $$
+    select exists (select from INItemPeriodLog
+                   where PeriodID = p_period
+                     and LastRecalc > (select coalesce(max(EventDate), '-infinity') from QWExceptionLog
+                                       where Submenu = 'Transfer Balance'
+                                         and QWLog_SubInt(EventStr, 'period', '(') = p_period))
+       and exists (select from (select ItemID, LocationID, EndQty, EndValue1, EndValue2 from vINItemBalance
+                                where PeriodID = p_period
+                                union all
+                                select ItemID, LocationID, -BeginQty, -BeginValue1, -BeginValue2 from INItemBalance
+                                where PeriodID = p_period + 1) difference
+                   group by ItemID, LocationID
+                   having (sum(EndQty), sum(EndValue1), sum(EndValue2)) <> (0, 0, 0))
+$$;
 
 -- p_mode is the new status: 1 closed, 2 closed permanently.
 create procedure INCreate_ClosePeriod(p_period integer, p_mode integer, p_login text)
@@ -129,6 +159,9 @@ begin
         call RefuseUnlessOpen(p_period, v_period.IN_Status);
     elsif v_previous.IN_Status < p_mode then
         raise exception 'Previous period has not been closed%.', v_how;
+    elsif v_period.IN_Status = 0 and AwaitsTransfer(p_period - 1) then
+        raise exception 'Period % cannot be closed: the balance of period % has to be transferred into it first.',
+            p_period, p_period - 1;
     end if;
     call RefuseUnfinishedPeriod(p_period);
 

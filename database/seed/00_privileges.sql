@@ -10,7 +10,8 @@ begin
     grant select, insert, update, delete on all tables in schema dba to tolvo_user;
     grant usage on all sequences in schema dba to tolvo_user;
 
-    foreach v_table in array array['logins', 'accessrights', 'loginsites', 'loginentities', 'qwtrtypeusers'] loop
+    foreach v_table in array array['logins', 'accessrights', 'loginsites', 'loginentities', 'qwtrtypeusers',
+                                   'glbatchusers'] loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);
         execute format('create policy supervisors_write on %I using (IsSupervisor())', v_table);

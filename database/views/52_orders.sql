@@ -15,9 +15,20 @@ cross join lateral (
 where h.TransCode in (51, 52) and h.Approved = 1 and h.Closed = 0 and h.Void_ = 0 and o.Qty > delivered.Qty
   and not exists (select from QWTrType t where t.TrType = h.TrType and t.Budget_ <> 0);
 
--- One row for each item and location that has a balance or an open order in a period.
-create view vStockPosition as
-select PeriodID, ItemID, LocationID, sum(OnHand) as OnHand, sum(Sold) as Sold, sum(Purchased) as Purchased
+-- One row for each item and location that has a balance or an open order in a period. The next three views are
+-- parts of it; a list that shows all their figures joins this one, and has them worked out once.
+--@ VSTOCKPOSITION vSP "stock position" key (PeriodID, ItemID, LocationID)
+create view vStockPosition (
+    PeriodID,   --: integer
+    ItemID,     --: varchar(30)
+    LocationID, --: varchar(10)
+    Sold,       --: numeric(19,4)
+    Available,  --: numeric(19,4)
+    Purchased,  --: numeric(19,4)
+    NetStock    --: numeric(19,4)
+) as
+select PeriodID, ItemID, LocationID, sum(Sold), sum(OnHand) - sum(Sold), sum(Purchased),
+       sum(OnHand) - sum(Sold) + sum(Purchased)
 from (select PeriodID, ItemID, LocationID, EndQty as OnHand, 0.0 as Sold, 0.0 as Purchased
       from vINItemBalance
       union all
@@ -34,7 +45,7 @@ create view vSO_Available (
     QtyInOrder,  --: numeric(19,4)
     QtyAvailable --: numeric(19,4)
 ) as
-select PeriodID, ItemID, LocationID, Sold, OnHand - Sold from vStockPosition;
+select PeriodID, ItemID, LocationID, Sold, Available from vStockPosition;
 
 --@ VPO_AVAILABLE vPO "stock on order" key (PeriodID, ItemID, LocationID)
 create view vPO_Available (
@@ -52,7 +63,7 @@ create view vStockNet (
     LocationID, --: varchar(10)
     NetStock    --: numeric(19,4)
 ) as
-select PeriodID, ItemID, LocationID, OnHand - Sold + Purchased from vStockPosition;
+select PeriodID, ItemID, LocationID, NetStock from vStockPosition;
 
 -- The purchase (51) and sales (52) order lines that are open now. The quantities are in the line's own unit.
 --@ VSO_OUTSTANDING vSO "outstanding order line" key (SiteID, Sys, LineNo)

@@ -119,13 +119,13 @@ Level AccountRule::check()
 {
     if (procedure_.reaccepting())
         return alsoOnOk_ ? require() : LevelOk;
-    if (field_.ENTRY.field.empty()) {
-        accounts_.clear();
-    } else {
-        const bool found = fetchNamed() || (browsesWhenUnknown_ && procedure_.pick(selector_));
-        if (!found || !(testedLater_ || usable()))
+    if (!fetchNamed() && !field_.ENTRY.field.empty()) {
+        if (!browsesWhenUnknown_ || !procedure_.pick(selector_))
             return refuse();
+        field_.ENTRY.field.set(name_);
     }
+    if (!field_.ENTRY.field.empty() && !testedLater_ && !usable())
+        return refuse();
     show();
     return LevelOk;
 }

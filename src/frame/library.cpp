@@ -1,5 +1,6 @@
 #include "stkbas/library.h"
 
+#include "platform/classes/fuzzy.h"
 #include "platform/classes/translator.h"
 #include "platform/siblings/libraries.h"
 #include "platform/values/text.h"
@@ -16,6 +17,8 @@ struct Services {
         IniManagerInUse = &ModuleIniManager;
         if (!ErrorsInUse)
             ErrorsInUse = &ModuleErrors;
+        ModuleFuzzyMatcher.SetOption(FUZZYCLASS::IgnoreCase, true);
+        ModuleFuzzyMatcher.SetOption(FUZZYCLASS::WholeWordsOnly, false);
     }
 
     ~Services()

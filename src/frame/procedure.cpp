@@ -9,7 +9,12 @@ Procedure::Procedure(std::string name, Definition& definition) : WindowManager{s
     setTitle(definition.title);
 }
 
-Procedure::~Procedure() = default;
+Procedure::~Procedure()
+{
+    // Here, and not as the window closes, so that it is also done when the thread is ended under it.
+    if (reportClosing_)
+        reportClosing_();
+}
 
 void Procedure::rights(std::string key, std::vector<Right> afterAccess)
 {
@@ -111,7 +116,7 @@ void Procedure::reportsToSecurity()
 {
     post([this] {
         MYACCESSECURITY(1, name());
-        onClose([this] { MYACCESSECURITY(2, name()); });
+        reportClosing_ = [this] { MYACCESSECURITY(2, name()); };
     });
 }
 
@@ -119,7 +124,7 @@ void Procedure::countsAsOpenWindow()
 {
     post([this] {
         SETCOUNTWINDOW(1);
-        onClose([] { SETCOUNTWINDOW(0); });
+        reportClosing_ = [] { SETCOUNTWINDOW(0); };
     });
 }
 

@@ -96,6 +96,7 @@ private:
     std::vector<Right> rights_;
     BoundNames boundNames_;
     std::vector<std::unique_ptr<Lookup>> lookups_;
+    std::function<void()> reportClosing_;
 };
 
 /// The rule of a lookup field: see Procedure::lookup. An empty entry is not looked up unless it is required.

@@ -1,10 +1,13 @@
 #include "resources/windows/items/item_list.h"
 
 #include "frame/scope.h"
+#include "items/item_defaults.h"
 #include "records/orders.h"
 #include "records/stock.h"
 #include "stkbas/codes.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/items.h"
+#include "stkbas/siblings/fabbas.h"
 
 #include <utility>
 
@@ -67,6 +70,7 @@ public:
             .join(INI23, {INI26->ItemModelID})
             .join(INI25, {INI26->ItemCategoryID})
             .join(INI17, {INI26->ItemBrandID})
+            .editedBy(FTINITEM)
             .sortChoices({{"ID", INI26->ItemID}, {"Description", INI26->Description}, {"Group", INI24->Description}})
             .onSelection([this] { showFigures(); });
         wireButtons();
@@ -75,6 +79,7 @@ public:
         onOpen({this, &ItemList::applySettings});
         onOpen({this, &ItemList::findCallersItem});
         always([this] { suitItem(); });
+        onClose(emptyItemDefaults);
         reportsToSecurity();
     }
 
@@ -109,6 +114,22 @@ private:
         for (Button* button : {&w.ITEMBAL, &w.SPRICE, &w.PPRICE, &w.SH, &w.PH, &w.SO, &w.PO, &w.SCL1, &w.ALTERNATE,
                                &w.SUBS, &w.EXT, &w.ITEMSPEC, &w.BOM, &w.ROUTING, &w.COPYITEMBOM})
             items_.rowNeededBy(*button);
+        prints(w.PRINT, "5010001", "Master Item");
+        opens(w.ALTERNATE, TINALTERNATEID);
+        opens(w.SUBS, [] {
+            GLO->ItemID = INI26->ItemID;
+            TINSUBSTITUTE();
+        });
+        opens(w.EXT, TINITEMEXTFILES);
+        opens(w.ITEMSPEC, [] { TINITEMSPEC2(INI26->ItemID); });
+        opens(w.ITEMBAL, CHOOSE_BALANCE);
+        opens(w.SPRICE, [] { TINITEMPRICE("S"); });
+        opens(w.PPRICE, [] { TINITEMPRICE("P"); });
+        opens(w.SH, TSALESHISTORY);
+        opens(w.PH, TPURCHASEHISTORY);
+        opens(w.SO, TOUTSTANDINGSO);
+        opens(w.PO, TOUTSTANDINGPO);
+        handles(w.SCL1, [] { start([item = INI26->ItemID.get()] { TSTDCOSTLIST(item); }); });
     }
 
     void limitRows()
@@ -163,7 +184,7 @@ private:
 
         const bool hasUnit2 = !INI26->Unit2.empty();
         const bool showsOrders = items_.hasRow() ? readsOrders() : GLO->CalculateNetStock == 1;
-        w.GROUPQTY2.show(hasUnit2);
+        w.GROUPQTY2.setText(hasUnit2 ? "2nd Qty (Secondary Unit)" : "");
         w.LOC_STOCKINHAND2.show(hasUnit2);
         w.LOC_AVAILABLE.show(showsOrders);
         w.LOC_STOCKNET.show(showsOrders);

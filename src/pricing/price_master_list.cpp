@@ -36,6 +36,9 @@ public:
         onOpen({this, &PriceMasters::readSettings});
         always([this] { followSide(); });
         always([this] { offerWhatTheModeAllows(); });
+        opens(w.PRICELIST, TINPRICELIST);
+        opens(w.INVOICEDISCOUNT, CHOOSE_INVOICEDISC);
+        opens(w.COPY, PRECOPYPRICEMASTER);
         handles(w.DOWNLOAD, download);
         handles(w.PRINT, {this, &PriceMasters::print});
         w.PRINT.show(true, Guarded::Layer::Frame);

@@ -1,3 +1,4 @@
+#include "frame/in_use.h"
 #include "frame/rules.h"
 #include "frame/scope.h"
 #include "records/price_masters.h"
@@ -9,14 +10,6 @@
 
 namespace stkbas {
 namespace {
-
-/// Whether a query has a row. One that fails counts as having one, so that whatever it guards stays locked.
-bool findsOrFails(const Sql& query)
-{
-    bool found = true;
-    std::ignore = attempt([&] { found = db::exists("{}", query); });
-    return found;
-}
 
 /// What the three location forms share.
 class Location : public FormProcedure<LocationForm> {
@@ -51,11 +44,7 @@ protected:
         if (!changing())
             return;
         onOpen([this] {
-            hasStock_ =
-                findsOrFails(sql("select from INItemBalance where LocationID = {} and (BeginQty, BeginQty2, "
-                                 "BeginValue1, BeginValue2, InQty, InQty2, InValue1, InValue2, OutQty, OutQty2, "
-                                 "OutValue1, OutValue2) <> (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-                                 INL->LocationID));
+            hasStock_ = BalanceInUse(sql("LocationID = {}", INL->LocationID));
             w.INL_LOCATIONTYPE.enable(!hasStock_);
             w.WIP.ENTRY.enable(!hasStock_);
         });

@@ -1,6 +1,7 @@
 #include "resources/windows/stores/locations.h"
 
 #include "frame/scope.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/stores.h"
 
 namespace stkbas {
@@ -19,18 +20,9 @@ void TINLOCATION()
         .where(linkedToLogin(INW->SiteID, INW->EntityID))
         .editedBy([] { FTINLOCATION(LocationOrigin::LocationList); })
         .rowNeededBy(w.BUTTON8)
-        .sortChoices({{"Location ID", INL->LocationID},
-                      {"Warehouse", INL->WarehouseID},
-                      {"Description", INL->Description},
-                      {"Location Type", INL->LocationType},
-                      {"Building", INL->Building},
-                      {"Hall", INL->Hall},
-                      {"Aisle", INL->Aisle},
-                      {"Column ID", INL->Column_ID},
-                      {"Row ID", INL->Row_ID},
-                      {"Bin ID", INL->Bin_ID},
-                      {"Capacity M3", INL->CapacityM3}})
+        .sortChoices(w.sortChoices("Location ID"))
         .savesLayout();
+    list.opens(w.BUTTON8, CHOOSE_BALANCE1);
     list.prints(w.PRINT, "5010013", "Master Location");
     list.run();
 }

@@ -79,6 +79,7 @@ TEST_F(Accounts, AnUnknownCodeOpensTheSelectorAndTheTestsCanWaitForOk)
     selector.press("Exit");
     EXPECT_EQ(form.text("Account:"), "NONE");
     EXPECT_EQ(form.text("Number:"), "0");
+    EXPECT_EQ(form.type("Account:", "N-1310").text("Number:"), "11310");
 
     EXPECT_EQ(form.type("Account:", "N-1390").ok().text("Number:"), "11390");
     EXPECT_EQ(form.focus(), "Account:");

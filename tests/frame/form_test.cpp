@@ -263,5 +263,20 @@ TEST_F(Threads, ASlowStatementHoldsUpOnlyItsOwnWindow)
     EXPECT_TRUE(INU->fetch("BOX") && INU->Description == "Waited");
 }
 
+struct Drops : WindowTest {};
+
+TEST_F(Drops, TheArrowKeysGetPastChoicesOfOneValue)
+{
+    struct Twins : DialogDefinition {
+        IntegerField value;
+        Drop DROP{value, "Drop:", {{"One", 1}, {"Also one", 1}, {"Two", 2}}};
+
+        Layout layout() override { return Fields{DROP}; }
+    };
+    auto dialog = open([] { DialogProcedure<Twins>{"Twins"}.run(); }).choose("Drop:", "One");
+    EXPECT_EQ(dialog.key("Down").text("Drop:"), "Also one");
+    EXPECT_EQ(dialog.key("Down").text("Drop:"), "Two");
+}
+
 } // namespace
 } // namespace stkbas

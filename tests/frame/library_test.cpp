@@ -1,6 +1,8 @@
 #include "stkbas/library.h"
 
+#include "frame/list.h"
 #include "platform/siblings/libraries.h"
+#include "records/stores.h"
 #include "stkbas/stores.h"
 #include "support/driver.h"
 
@@ -42,6 +44,22 @@ TEST_F(Library, TheTranslatorReachesTitlesPromptsAndButtons)
     EXPECT_EQ(list.title(), "Satuan");
     EXPECT_TRUE(list.visible("Cari:"));
     EXPECT_EQ(list.press("Tambah").title(), "Record akan ditambah");
+}
+
+TEST_F(Library, EachLineOfAColumnHeaderIsTranslated)
+{
+    struct GroupedList : ListDefinition {
+        GroupedList() : ListDefinition{"Grouped"} {}
+        List LIST{{INU->UnitID, "Unit\nUnit", "s5"}};
+        Layout layout() override { return LIST; }
+    };
+    STKBASTRANSLATOR();
+    auto window = open([] {
+        ListProcedure<GroupedList> list{"Grouped"};
+        list.rows(list.window().LIST, INU);
+        list.run();
+    });
+    EXPECT_EQ(window.list().headers(), Texts{"Satuan\nSatuan"});
 }
 
 } // namespace

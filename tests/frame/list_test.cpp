@@ -69,6 +69,31 @@ struct Lists : WindowTest {
     }
 };
 
+TEST_F(Lists, ALongTextWidensTheWindowOnlyInTheLastColumn)
+{
+    struct Notes : ListDefinition {
+        Notes() : ListDefinition{"Notes"} {}
+
+        TextField note;
+        List LIST{{INU->UnitID, "ID", "s5"}, {note, "Note", "s255"}};
+
+        Layout layout() override { return LIST; }
+    };
+    const auto widthWith = [this](bool noteIsLast) {
+        const Screen window = open([noteIsLast] {
+            ListProcedure<Notes> list{"Notes"};
+            auto& w = list.window();
+            if (!noteIsLast)
+                w.LIST.columns.emplace_back(INU->Description, "Unit", "s25");
+            list.rows(w.LIST, INU).computes(w.note, sql("repeat('note ', 50)"));
+            list.run();
+        });
+        return window.size().first;
+    };
+    EXPECT_LT(widthWith(false), 800);
+    EXPECT_THAT(widthWith(true), testing::AllOf(testing::Gt(900), testing::Lt(1100)));
+}
+
 TEST_F(Lists, PagingMissesAndRepeatsNoRowInEitherDirection)
 {
     addSets(1200);
@@ -120,6 +145,21 @@ TEST_F(Lists, TheLocatorFiltersTheSortedColumnAndTakesAnyTextAsData)
     EXPECT_EQ(window.key("Return").top().text("Unit ID:"), "M3");
 }
 
+TEST_F(Lists, TheLocatorTakesNumbersAndCodesAsTheColumnShowsThem)
+{
+    addSets(14);
+    auto window = openSets();
+    window.list().clickHeader("Q");
+    EXPECT_EQ(window.type("Search:", "3.0").list().column("ID"), (Texts{"S10", "s3"}));
+    EXPECT_EQ(window.type("Search:", "three").list().column("ID"), Texts{});
+
+    window = openSets([](auto&, SetsWithUnits& w) {
+        w.LIST.column(INU2->Q).choices = {{"Nearly six", 5}, {"Six", 6}};
+    });
+    window.list().clickHeader("Q");
+    EXPECT_EQ(window.type("Search:", "SI").list().column("Q"), (Texts{"Nearly six", "Nearly six", "Six", "Six"}));
+}
+
 TEST_F(Lists, WithoutALocatorATypedLetterSteps)
 {
     auto window = openSets([](auto&, SetsWithUnits& w) { w.SEARCH.hide(); });
@@ -168,6 +208,8 @@ TEST_F(Lists, ALookupOpensOnItsCallersRowAndLeavesThePickInTheBuffer)
     EXPECT_EQ(response(), ResponseCompleted);
     EXPECT_EQ(picked, "Dozen");
 
+    EXPECT_FALSE(open(TINUNIT, RequestSelect).key("Alt+S").isOpen());
+    EXPECT_EQ(response(), ResponseCompleted);
     open(TINUNIT, RequestSelect).key("Esc");
     EXPECT_EQ(response(), ResponseCancelled);
     EXPECT_FALSE(open(TINUNIT).visible("Select"));
@@ -193,6 +235,12 @@ TEST_F(Lists, AFailingStatementEndsOnlyItsOwnWindow)
     EXPECT_THAT(message().text, HasSubstr("permission denied"));
     EXPECT_EQ(response(), ResponseCancelled);
     EXPECT_EQ(other.list().key("End").selected("Unit ID"), "UNIT");
+}
+
+TEST_F(Lists, AWindowOpensWideEnoughForAListThatLiesDeepInAPane)
+{
+    // The columns of its lists on the right take more than the screen has.
+    EXPECT_GT(open(TINWAREHOUSEGROUP).size().first, 1200);
 }
 
 } // namespace

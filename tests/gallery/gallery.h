@@ -2,6 +2,7 @@
 
 #include "stkbas/request.h"
 
+#include <set>
 #include <string>
 
 namespace stkbas {
@@ -14,11 +15,20 @@ struct Sample {
     Request request = RequestNone;
     /// Fills the buffers that the procedure reads.
     std::function<void()> prepare = [] {};
+
+    void operator()() const;
 };
 
 /// Each subsystem defines one at namespace scope, in a file of its own in this folder.
 struct Samples {
     Samples(std::initializer_list<Sample> samples);
 };
+
+/// The exports, and the siblings' windows that have a sample.
+std::set<std::string> procedureNames();
+/// Throws for a procedure that is in no menu and has no sample.
+Sample sampleOf(const std::string& name);
+/// A procedure's name as part of a test's.
+std::string asIdentifier(std::string name);
 
 } // namespace stkbas

@@ -334,10 +334,12 @@ TEST_F(Costing, ARunLeavesTheStampsThatTheCloseLooksFor)
     db::execute("insert into INItemPeriodLog (ItemID, PeriodID, LastRollUp) values ('MADE', 2, localtimestamp)");
     db::execute("select IN_Recalculate(2, '2026-02-28', '23:59:59', 0, 1, 1)");
     EXPECT_THAT(figures(sql(R"(select ItemID from INItemPeriodLog
-                               where LastRecalcUseMF_ = 1 and LastRecalc > coalesce(LastRollUp, '-infinity') order by 1)")),
+                               where LastRecalcUseMF_ = 1 and LastRecalc > coalesce(LastRollUp, '-infinity')
+                               order by 1)")),
                 ElementsAre("AVG", "MADE"));
     EXPECT_TRUE(db::exists(R"(select from QWExceptionLog
-                              where Submenu = 'Recalculate' and EventStatus = 0 and QWLog_SubInt(EventStr, 'period', '(') = 2
+                              where Submenu = 'Recalculate' and EventStatus = 0
+                                and QWLog_SubInt(EventStr, 'period', '(') = 2
                                 and EventDate > (select max(EntryTime) from INTransHdr))"));
 }
 

@@ -78,7 +78,13 @@ TEST_F(PeriodStatus, TheCloseRefusesWhileStockAndLedgerDisagree)
     post();
     EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the balance of AVG at A differs from its transactions"));
     recalculate();
+    EXPECT_THAT(refusal([] { db::execute("update INTransHdr set PeriodID = 2"); }), HasSubstr("D1 is posted"));
     close(1);
+
+    EXPECT_THAT(refusal([] { close(2); }), HasSubstr("the balance of period 1 has to be transferred"));
+    transfer(1);
+    db::execute("update INItemBalance set BeginValue1 = 990 where PeriodID = 2"); // a correction by hand may stand
+    close(2);
 }
 
 TEST_F(PeriodStatus, ADocumentEnteredWhileThePeriodClosesIsRefused)
@@ -110,6 +116,31 @@ TEST_F(PeriodStatus, ALaterTransferReplacesTheEarlierAndHoldsBackStaleCosts)
     EXPECT_FALSE(db::exists("select from INLot"));
     recalculate(2);
     EXPECT_THAT(endings(2), ElementsAre("AVG A 0 0", "FIFO A 1 150", "LOT LOTS 0 0"));
+}
+
+TEST_F(PeriodStatus, CostsPostedFromAnotherBeginningStopTheClose)
+{
+    const int receipt = enter({{{Receipt, "FIFO", 2, 100}}});
+    enter({{{Receipt, "FIFO", 2, 500}}, "2026-02-01"});
+    enter({{{Shipment, "FIFO", 1}}, "2026-02-02"});
+    recalculate(1);
+    transfer(1);
+    recalculate(2);
+    post();
+
+    db::execute("call UnpostDocuments(array[row('S', {})::DocumentKey])", receipt);
+    db::execute("update INTransDtl set NetAmt = 300 where Sys = {}", receipt);
+    recalculate(1);
+    post();
+    close(1);
+    transfer(1);
+    EXPECT_THAT(refusal([] { close(2); }), testing::HasSubstr("FIFO was costed from another beginning"));
+
+    db::execute("call IN_BatchUnPosting('2026-02-01', '2026-02-28', '0', 'Z', '0', 'Z', '0', 'Z', 'ADMIN')");
+    recalculate(2);
+    post();
+    close(2);
+    EXPECT_THAT(endings(2), ElementsAre("FIFO A 3 650"));
 }
 
 TEST_F(PeriodStatus, AFixedCurrencyAccountCountsForTheModuleThatUsesIt)

@@ -31,8 +31,9 @@ TEST_F(EveryReport, NumberRunsOnTheDemoCompany)
     // No window is open, so each of the windows' own values stands empty.
     const TextField empty;
     BoundNames names;
-    for (const auto& [name] : db::rows<std::string>(
-             R"(select (regexp_matches(Value, 'LOC:\w+', 'gi'))[1] from QW_PrintButtonParameter where Kind = 'E')"))
+    for (
+        const auto& [name] : db::rows<std::string>(
+            R"(select (regexp_matches(Value, 'LOC:\w+|^[a-z]\w*$', 'gi'))[1] from QW_PrintButtonParameter where Kind = 'E')"))
         names[name] = &empty;
 
     const auto numbers = db::rows<std::string>("select ReportID from QW_PrintButtonReportFile order by 1");

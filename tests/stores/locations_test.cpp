@@ -226,6 +226,19 @@ TEST_F(Locations, OneThatIsAProjectStaysWhileProjectsHaveLocations)
     EXPECT_FALSE(INL->fetch("SPARE"));
 }
 
+TEST_F(Locations, TheBalanceButtonShowsTheSelectedLocationsStock)
+{
+    otherUser().runScript(
+        "insert into INItemBalance (ItemID, LocationID, PeriodID, InQty) select min(ItemID), 'SPARE', 3, 7 from INItem");
+    auto list = open(TINLOCATION);
+    list.list().select("SPARE");
+    auto balances = list.press("Item Balance");
+    ASSERT_EQ(balances.list().rows().size(), 1);
+    EXPECT_THAT(balances.list().rows().front(), Contains("7.0000"));
+    balances.close();
+    EXPECT_EQ(list.list().selected("Location ID"), "SPARE");
+}
+
 TEST_F(Locations, TheSelectorCanOfferOnlyWipAndLeavesTheWarehouseToo)
 {
     std::string picked;

@@ -7,10 +7,7 @@ namespace stkbas {
 
 RightsMask ds_Allowed(const std::string& key)
 {
-    return db::scalar<RightsMask>(
-        "select case when IsSupervisor() then {} else "
-        "(select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = {}) end",
-        ~RightsMask{}, key);
+    return db::scalar<RightsMask>("select AllowedRights({})", key);
 }
 
 int ds_CurrentLevel()

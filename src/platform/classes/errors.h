@@ -11,6 +11,8 @@ struct Failure {
     std::string text;
     /// The data refused what the user asked for; nothing is broken.
     bool isRefusal = false;
+    /// The SQLSTATE of a statement that failed.
+    std::string state;
 };
 
 /// Tells the user of failures. A host that wants to do so in its own way hands STKBAS::INIT a class derived from this.

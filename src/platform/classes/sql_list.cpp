@@ -1,9 +1,10 @@
 #include "platform/classes/sql_list.h"
 
+#include "platform/classes/fuzzy.h"
 #include "platform/classes/ini.h"
+#include "platform/classes/translator.h"
 #include "platform/classes/window_manager.h"
 #include "platform/tables/globals.h"
-#include "platform/values/text.h"
 
 #include <algorithm>
 #include <utility>
@@ -230,10 +231,13 @@ Sql SqlList::searchCondition() const
     const auto shown = std::ranges::find(control_.columns, &field, &ListColumn::field);
     if (shown != control_.columns.end() && !shown->choices.empty() &&
         shown->picture.family() == Picture::Family::Text) {
-        const auto named = std::ranges::find_if(
-            shown->choices, [&](const Choice& choice) { return upper(choice.text).starts_with(upper(search_)); });
-        return named == shown->choices.end() ? sql("false")
-                                             : sql("upper({}::text) = upper({})", key, named->value.text());
+        Sql named = sql("false");
+        for (const Choice& choice : shown->choices) {
+            if (ModuleFuzzyMatcher.matches(ModuleTranslator.translate(choice.text), search_))
+                named += field.type().kind == Kind::Text ? sql(" or {} = upper({})", key, choice.value)
+                                                         : sql(" or {} = {}", key, choice.value);
+        }
+        return named;
     }
     // A range and not a pattern, so that the index serves it and no character of the text is special.
     if (field.type().kind == Kind::Text)

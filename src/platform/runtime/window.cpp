@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -23,6 +24,7 @@ namespace {
 
 /// What is left of a screen of 1366 by 768 beside a task bar and the window's frame.
 constexpr QSize LargestNaturalSize{1340, 690};
+constexpr int TitleBarButtons = 150;
 
 std::set<Window*> openWindows;
 
@@ -232,7 +234,11 @@ void Window::show(const std::string& placement)
     screen_->open();
     refresh();
     dialog.ensurePolished();
-    dialog.resize(dialog.sizeHint().boundedTo(LargestNaturalSize));
+    // A layout within a pane or tab still remembers the sizes that its lists had before they were read.
+    for (QLayout* nested : dialog.findChildren<QLayout*>())
+        nested->invalidate();
+    const QSize roomForTitle{dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + TitleBarButtons, 0};
+    dialog.resize(dialog.sizeHint().expandedTo(roomForTitle).boundedTo(LargestNaturalSize));
     dialog.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(placement)));
 
     const QScopedValueRollback notTheUser{screen_->quiet, true};

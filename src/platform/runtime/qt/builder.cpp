@@ -65,6 +65,24 @@ bool fills(const Layout& layout, Qt::Orientation direction)
            std::ranges::any_of(layout.children, [&](const Layout& child) { return fills(child, direction); });
 }
 
+bool isProse(const Layout* layout)
+{
+    return is<Label>(*layout) && !layout->control->traits().bold;
+}
+
+bool isTable(const Layout& layout)
+{
+    return layout.shape == Shape::Fields || layout.shape == Shape::Grid;
+}
+
+/// A prompt in mid-row keeps its distance from the control before it.
+int distanceBefore(const Layout& part)
+{
+    if (isTable(part))
+        return Margin;
+    return (is<Input>(part) || is<Display>(part)) && !part.control->text().empty() ? WideGap : 0;
+}
+
 class Builder {
 public:
     explicit Builder(Send send) : send_{std::move(send)} {}
@@ -127,28 +145,38 @@ private:
 
         const bool listFills = holdsList(layout);
         bool filled = false;
-        for (const Layout* part : parts) {
-            const bool isStretch = part->shape == Shape::Stretch;
-            const bool grows = isStretch || (listFills ? holdsList(*part) : fills(*part, direction));
+        for (auto at = parts.begin(); at != parts.end(); ++at) {
+            const Layout& part = **at;
+            const bool grows = part.shape == Shape::Stretch || (listFills ? holdsList(part) : fills(part, direction));
             filled |= grows;
-            if (isStretch) {
+            if (part.shape == Shape::Stretch) {
                 line->addStretch(1);
-                continue;
+            } else if (!across && isProse(&part)) {
+                const auto end = std::find_if_not(at, parts.end(), isProse);
+                line->addLayout(paragraph({at, end}));
+                at = end - 1;
+            } else {
+                QLayout* built = any(part, at == parts.begin() ? lead : nullptr);
+                line->addLayout(built, grows ? 1 : 0);
+                if (across && at != parts.begin())
+                    built->setContentsMargins(distanceBefore(part), 0, 0, 0);
+                if (across && isTable(part))
+                    line->setAlignment(built, Qt::AlignTop);
             }
-            QLayout* built = any(*part, part == parts.front() ? lead : nullptr);
-            // A prompt in mid-row keeps its distance from the control before it.
-            if (across && part != parts.front() && part->children.empty() && part->control &&
-                !part->control->text().empty() && !is<Button>(*part) && !is<Label>(*part))
-                built->setContentsMargins(WideGap, 0, 0, 0);
-            if (across && (part->shape == Shape::Fields || part->shape == Shape::Grid) && part != parts.front())
-                built->setContentsMargins(Margin, 0, 0, 0);
-            line->addLayout(built, grows ? 1 : 0);
-            if (across && (part->shape == Shape::Fields || part->shape == Shape::Grid))
-                line->setAlignment(built, Qt::AlignTop);
         }
         if (!filled)
             line->addStretch(across || margin > 0 ? 1 : 0);
         return line;
+    }
+
+    /// Labels that follow each other read as the lines of one text.
+    QLayout* paragraph(std::span<const Layout* const> labels)
+    {
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(1);
+        for (const Layout* label : labels)
+            lines->addLayout(any(*label));
+        return lines;
     }
 
     static QGridLayout* makeGrid()

@@ -58,7 +58,13 @@ public:
             return {};
         if (role == Qt::TextAlignmentRole)
             return ((isFigure(column(section)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
-        return role == Qt::DisplayRole ? translated(column(section).header).trimmed() : QVariant{};
+        if (role != Qt::DisplayRole)
+            return {};
+        // A header may have a line above it that names a group of columns; each is a text of its own.
+        QStringList lines = QString::fromStdString(column(section).header).split('\n');
+        for (QString& line : lines)
+            line = translated(line.toStdString()).trimmed();
+        return lines.join('\n');
     }
 
 private:
@@ -79,6 +85,7 @@ public:
           header_{*view_.horizontalHeader()}, model_{list}, needed_(list.columns.size())
     {
         view_.setModel(&model_);
+        view_.setAccessibleDescription(translated("Browsing Records"));
         view_.setSelectionBehavior(QTableView::SelectRows);
         view_.setSelectionMode(QTableView::SingleSelection);
         view_.setHorizontalScrollMode(QTableView::ScrollPerPixel);
@@ -156,11 +163,26 @@ private:
             view_.scrollToTop();
             reveal();
         }
+        if (event->type() == QEvent::ShortcutOverride && watched == &view_ && picks(static_cast<QKeyEvent&>(*event))) {
+            event->accept();
+            return true;
+        }
         return event->type() == QEvent::KeyPress && watched == &view_ && takeKey(static_cast<QKeyEvent&>(*event));
+    }
+
+    /// Enter changes a row, so a lookup needs a key that picks it. Elsewhere Alt+S also belongs to "Search".
+    bool picks(const QKeyEvent& key) const
+    {
+        return key.key() == Qt::Key_S && key.modifiers() == Qt::AltModifier && list_.source &&
+               std::ranges::any_of(list_.source->actions(), [](const auto& action) { return action.icon == "select"; });
     }
 
     bool takeKey(QKeyEvent& key)
     {
+        if (picks(key)) {
+            command(Command::Pick);
+            return true;
+        }
         switch (key.key()) {
         case Qt::Key_Home: command(Command::First); return true;
         case Qt::Key_End: command(Command::Last); return true;
@@ -284,6 +306,7 @@ private:
     {
         constexpr int Sample = 40;
         constexpr int LongestText = 300;
+        constexpr int ComfortableWidth = 1000;
         constexpr int CellMargins = 20;
         constexpr int HeaderMargins = 32;
         const int first = std::max(0, list_.source->currentRow() - Sample / 2);
@@ -297,8 +320,10 @@ private:
             }
             const QString title = model_.headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
             int& needed = needed_[static_cast<std::size_t>(at)];
-            needed = std::max({needed, isFigure(column) ? widest : std::min(widest, LongestText),
-                               HeaderMargins + header_.fontMetrics().horizontalAdvance(title)});
+            // The last text pushes no other column out of sight, so it may fill a list of a comfortable width.
+            const int longest = std::max(LongestText, at == model_.columnCount() - 1 ? ComfortableWidth - total : 0);
+            needed = std::max({needed, isFigure(column) ? widest : std::min(widest, longest),
+                               HeaderMargins + header_.fontMetrics().size(0, title).width()});
             total += column.visible() ? needed : 0;
         }
         const int lines = list_.traits().lines > 0 ? list_.traits().lines : UsualLines;

@@ -1,5 +1,6 @@
 #include "platform/runtime/qt/peer.h"
 
+#include "platform/runtime/photo.h"
 #include "platform/runtime/qt/look.h"
 #include "platform/tables/record.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,33 @@ public:
     {
         view().setPixmap(icon(QString::fromStdString(image.traits().icon)).pixmap(32));
     }
+};
+
+class PhotoPeer final : public PeerOf<QLabel, Photo> {
+public:
+    PhotoPeer(Photo& photo, const Send& send) : PeerOf{photo, send}
+    {
+        view().setObjectName("photo");
+        view().setAlignment(Qt::AlignCenter);
+        view().setMinimumSize(Room + QSize{12, 12});
+    }
+
+    void refresh() override
+    {
+        Peer::refresh();
+        if (std::exchange(shown_, model().path) == model().path)
+            return;
+        QImageReader reader{QString::fromStdString(shown_)};
+        reader.setAutoTransform(true);
+        const QImage image = shown_.empty() ? QImage{} : reader.read();
+        view().setPixmap(QPixmap::fromImage(
+            image.isNull() ? image : image.scaled(Room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        view().setAccessibleDescription(image.isNull() ? QString{} : reader.fileName());
+    }
+
+private:
+    static constexpr QSize Room{240, 220};
+    std::string shown_;
 };
 
 template <class W>
@@ -151,6 +180,14 @@ public:
     }
 
 private:
+    /// Qt selects the text only for the Tab key, and not when a tab that comes forward hands the entry the cursor.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            view().selectAll();
+        return EntryPeer::eventFilter(watched, event);
+    }
+
     QString text() const override { return view().text(); }
 
     void setText(const QString& text) override
@@ -465,9 +502,10 @@ std::unique_ptr<Peer> makePeer(Control& control, const Send& send)
             return std::make_unique<ButtonPeer<QToolButton>>(*button, send);
         return std::make_unique<ButtonPeer<QPushButton>>(*button, send);
     }
-    for (const auto make : {peerIf<LinePeer, Entry>, peerIf<TextBoxPeer, TextBox>, peerIf<DisplayPeer, Display>,
-                            peerIf<LabelPeer, Label>, peerIf<CheckPeer, CheckBox>, peerIf<DropPeer, Drop>,
-                            peerIf<RadiosPeer, Radios>, peerIf<GroupPeer, Group>, peerIf<ImagePeer, Image>}) {
+    for (const auto make :
+         {peerIf<LinePeer, Entry>, peerIf<TextBoxPeer, TextBox>, peerIf<DisplayPeer, Display>, peerIf<LabelPeer, Label>,
+          peerIf<CheckPeer, CheckBox>, peerIf<DropPeer, Drop>, peerIf<RadiosPeer, Radios>, peerIf<GroupPeer, Group>,
+          peerIf<ImagePeer, Image>, peerIf<PhotoPeer, Photo>}) {
         if (auto peer = make(control, send))
             return peer;
     }

@@ -20,9 +20,9 @@ struct ItemListWindow : ListDefinition {
     Figures first;
     Figures second;
 
-    static constexpr int Name = 26;
+    static constexpr int Name = 31;
     static constexpr int Figure = 12;
-    static constexpr int Quantity = 17;
+    static constexpr int Quantity = 16;
 
     List LIST{
         {INI26->ItemID, "Item ID", "s30"},
@@ -44,7 +44,7 @@ struct ItemListWindow : ListDefinition {
     Display ING_DESCRIPTION{ING->Description, "GL group", "s40", {.width = Name}};
     Display INT3_DESCRIPTION{INT3->Description, "Tax group", "s25", {.width = Name}};
 
-    Display INU2_DESCRIPTION{INU2->Description, "Unit set ID ", "s25", {.width = Name}};
+    Display INU2_DESCRIPTION{INU2->Description, "Unit set ID ", "s25", {.width = 26}};
     Display INI26_INVENTORY_UNIT{INI26->Inventory_Unit, "Inventory unit", "s5"};
     Display INI26_UNIT2{INI26->Unit2, "Secondary unit", "s5"};
     Display INI26_STORAGE_UNIT{INI26->Storage_Unit, "Storage unit", "s5"};
@@ -59,12 +59,12 @@ struct ItemListWindow : ListDefinition {
 
     Group GROUP3{"Sales Info"};
     Display INI26_SALES_UNIT{INI26->Sales_Unit, "Sales unit", "s5", {.width = 4}};
-    Display INI26_SALES_CCY{INI26->Sales_Ccy, "Price", "s3", {.width = 4}};
+    Display INI26_SALES_CCY{INI26->Sales_Ccy, "Price", "s3"};
     Display INI26_SALES_PRICE{INI26->Sales_Price, "n25.2", {.width = Figure}};
 
     Group GROUP4{"Purchase Info"};
     Display INI26_PURCHASE_UNIT{INI26->Purchase_Unit, "Purchase unit", "s5", {.width = 4}};
-    Display INI26_PURCHASE_CCY{INI26->Purchase_Ccy, "Price", "s3", {.width = 4}};
+    Display INI26_PURCHASE_CCY{INI26->Purchase_Ccy, "Price", "s3"};
     Display INI26_PURCHASE_PRICE{INI26->Purchase_Price, "n25.2", {.width = Figure}};
 
     Group GROUPQTYSUMMARY{"Stock"};
@@ -72,7 +72,8 @@ struct ItemListWindow : ListDefinition {
     Display LOC_STOCKINHAND{first.stockInHand, "Stock on Hand", "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE{first.available, "Available", "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET{first.stockNet, "Net Stock", "n-25.4", {.width = Quantity}};
-    Label GROUPQTY2{"2nd Qty (Secondary Unit)"};
+    /// Keeps its room without a text, so that the panels stay put as the selection moves.
+    Label GROUPQTY2{"", {.width = 19}};
     Display LOC_STOCKINHAND2{second.stockInHand, "n-25.4", {.width = Quantity}};
     Display LOC_AVAILABLE2{second.available, "n-25.4", {.width = Quantity}};
     Display LOC_STOCKNET2{second.stockNet, "n-25.4", {.width = Quantity}};
@@ -109,8 +110,8 @@ struct ItemListWindow : ListDefinition {
             Row{LOC_AVAILABLE, LOC_AVAILABLE2},
             Row{LOC_STOCKNET, LOC_STOCKNET2},
         });
-        const Row prices{GROUP3(Fields{INI26_SALES_UNIT, Row{INI26_SALES_CCY, INI26_SALES_PRICE}}),
-                         GROUP4(Fields{INI26_PURCHASE_UNIT, Row{INI26_PURCHASE_CCY, INI26_PURCHASE_PRICE}})};
+        const Stack prices{GROUP3(Row{INI26_SALES_UNIT, Stretch{}, INI26_SALES_CCY, INI26_SALES_PRICE}), Stretch{},
+                           GROUP4(Row{INI26_PURCHASE_UNIT, Stretch{}, INI26_PURCHASE_CCY, INI26_PURCHASE_PRICE})};
         return Stack{
             Row{Stack{LIST, Row{stock, prices}}, Stack{grouping, unit}},
             Row{ITEMBAL, SPRICE, PPRICE, SH, PH, SO, PO, SCL1},

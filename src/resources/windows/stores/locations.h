@@ -4,30 +4,14 @@
 #include "frame/form.h"
 #include "frame/list.h"
 #include "records/stores.h"
+#include "resources/windows/stores/plain_location_list.h"
 #include "stkbas/codes.h"
 
 namespace stkbas {
 
-struct LocationList : ListDefinition {
-    LocationList() : ListDefinition{"Location"} {}
-
-    List LIST{
-        {INL->LocationID, "Location ID", "s10"},
-        {INL->WarehouseID, "Warehouse ID", "s10"},
-        {INL->Description, "Description", "s50"},
-        {INL->LocationType, "Location Type", "n-7"},
-        {INL->Building, "Building", "s10"},
-        {INL->Hall, "Hall", "s10"},
-        {INL->Aisle, "Aisle", "s10"},
-        {INL->Column_ID, "Column ID", "s10"},
-        {INL->Row_ID, "Row ID", "s10"},
-        {INL->Bin_ID, "Bin ID", "s10"},
-        {INL->CapacityM3, "Capacity M3", "n10.2"},
-        {INL->Blocked, "Blocked", "n-7"},
-    };
+struct LocationList : PlainLocationList {
     Button BUTTON8{"Item &Balance"};
 
-    Layout layout() override { return LIST; }
     Layout buttons() override { return BUTTON8; }
 };
 
@@ -44,13 +28,13 @@ struct LocationSelector : ListDefinition {
 
 struct LocationForm : FormDefinition {
     Entry INL_LOCATIONID{INL->LocationID, "Location ID:", "s10"};
-    Drop WHSSTR{INL->WarehouseID, "Warehouse:", {}, {.required = true}};
+    Drop WHSSTR{INL->WarehouseID, "Warehouse:", {}, {.width = 25, .required = true}};
     Entry INL_DESCRIPTION{INL->Description, "Description:", "s50"};
 
     Group CREDIT;
     Entry INL_CREDITLIMIT{INL->CreditLimit, "Credit Limit:", "n-26.2"};
-    Drop LOC_PRICEID{INL->PriceID, "Price ID:"};
-    Drop LOC_TOPID{INL->TOP_ID, "TOP ID:"};
+    Drop LOC_PRICEID{INL->PriceID, "Price ID:", {}, {.width = 25}};
+    Drop LOC_TOPID{INL->TOP_ID, "TOP ID:", {}, {.width = 25}};
 
     Radios INL_LOCATIONTYPE{
         INL->LocationType,
@@ -83,7 +67,7 @@ struct LocationForm : FormDefinition {
         return Tabs{
             Tab{"Location ID",
                 Fields{INL_LOCATIONID, WHSSTR, INL_DESCRIPTION, CREDIT({INL_CREDITLIMIT, LOC_PRICEID, LOC_TOPID}),
-                       INL_LOCATIONTYPE, flags, WIP.row()}},
+                       INL_LOCATIONTYPE, WIP.row(), Line{}, flags}},
             Tab{"Description", Fields{INL_BUILDING, INL_HALL, INL_AISLE, INL_COLUMN_ID, INL_ROW_ID, INL_BIN_ID,
                                       INL_CAPACITYM3, Row{INL_REGISTERDATE_DATE, INL_REGISTERDATE_TIME}}},
         };

@@ -39,9 +39,10 @@ struct UnitSetLookup : UnitSetList {
         EXIT.setText("Exit");
     }
 
-    Button SELECT_2{"&Select", {.icon = "select"}};
+    /// Carries the pick for the lines' keys and menu; the window's own Select does the same.
+    Button SELECT_2{"&Select", {.hidden = true}};
 
-    Layout layout() override { return Split{LIST, Stack{LIST_2, Row{LINES.row(), Stretch{}, SELECT_2}}}; }
+    Layout layout() override { return Split{LIST, Stack{LIST_2, Row{LINES.row(), SELECT_2}}}; }
 };
 
 struct PlainUnitSetList : ListDefinition {

@@ -77,15 +77,15 @@ struct WarehouseList : ListDefinition {
 
 struct WarehouseForm : FormDefinition {
     Entry INW_SITEID{INW->SiteID, "Site ID:", "s10", {.readOnly = true}};
-    Drop LOC_ENTITYDESC{INW->EntityID, "Entity ID:"};
+    Drop LOC_ENTITYDESC{INW->EntityID, "Entity ID:", {}, {.width = 22}};
     Display INW_ENTITYID{INW->EntityID, "s10"};
     Entry INW_ID{INW->ID, "ID:", "s10"};
     CheckBox INW_CONSIGNMENT{INW->Consignment, "Consignment"};
     Entry INW_DESCRIPTION{INW->Description, "Description:", "s25"};
     Entry INW_ADDRESS{INW->Address, "Address:", "s100", {.width = 42}};
     Entry INW_CITY{INW->City, "City:", "s25"};
-    Drop LOC_COUNTRY{INW->CountryID, "Country ID:"};
-    Drop WHSGROUPSTR{INW->WhsGroupID, "Warehouse Group ID:"};
+    Drop LOC_COUNTRY{INW->CountryID, "Country ID:", {}, {.width = 22}};
+    Drop WHSGROUPSTR{INW->WhsGroupID, "Warehouse Group ID:", {}, {.width = 22}};
     Entry INW_CONTACT{INW->Contact, "Contact:", "s25"};
 
     Layout layout() override

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The order module's windows.
+namespace stkbas {
+
+// The delivery schedule of the purchase or sales order line in the PSTRANSDTL buffer.
+void TPSDTLSCHEDULE();
+void TSODTLSCHEDULE();
+
+} // namespace stkbas

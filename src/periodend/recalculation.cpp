@@ -1,0 +1,163 @@
+#include "resources/windows/periodend/recalculation.h"
+
+#include "periodend/process.h"
+#include "periodend/routines.h"
+#include "records/items.h"
+#include "records/suite.h"
+#include "stkbas/codes.h"
+#include "stkbas/items.h"
+#include "stkbas/periodend.h"
+
+namespace stkbas {
+namespace {
+
+constexpr Setting<> IN_UseSpecialIdentItem{"IN_UseSpecialIdentItem"};
+// Who last started a run. Whether one is running is the database's to say.
+constexpr Setting<std::string> IN_RecalculateInProcessIP{"IN_RecalculateInProcessIP"};
+constexpr Setting<std::string> IN_RecalculateInProcessUsr{"IN_RecalculateInProcessUsr"};
+
+Level refuseClosedPeriod()
+{
+    if (!QWP->fetch(GLO->CurrentPeriod) || QWP->IN_Status == PeriodStatus::Open)
+        return LevelOk;
+    return giveUp("Cannot recalculate because there are closed or permanently closed inventory period", "Warning");
+}
+
+Level confirmFreeze()
+{
+    const bool proceed = confirm("All inventory transactions in this period will be freezed during this recalculate "
+                                 "process.|Do you want to proceed?",
+                                 "Recalculate");
+    return proceed ? LevelOk : LevelAbort;
+}
+
+void stampStarter()
+{
+    if (db::scalar<int>("select IN_RecalculateInProcess()") != 0)
+        return;
+    IN_RecalculateInProcessIP.store(db::scalar<std::string>("select coalesce(host(inet_client_addr()), 'Server')"));
+    IN_RecalculateInProcessUsr.store(GLO->CurrentLogin);
+}
+
+class BatchRecalculation final : public DialogProcedure<RecalculationDialog> {
+public:
+    BatchRecalculation() : DialogProcedure{"IN_Recalculate"}
+    {
+        rights();
+        countsAsOpenWindow();
+        onOpen({this, &BatchRecalculation::proposeWholePeriod});
+        always([this] {
+            w.GROUPITEM.show(w.LOC_USEITEM_.checked());
+            w.LOC_USEMF_.enable(!w.LOC_USEITEM_.checked());
+        });
+        onChange(w.LOC_USEITEM_, {this, &BatchRecalculation::clearWhatNoLongerApplies});
+        onChange(w.LOC_ITEMID, {this, &BatchRecalculation::describeItem});
+        handles(w.CALLLOOKUP, {this, &BatchRecalculation::pickItem});
+        browses(w.CALLLOOKUP, w.LOC_ITEMID);
+        checks({mustFill(w.LOC_TODATE), mustFill(w.LOC_TOTIME), {this, &BatchRecalculation::requireItem}});
+        for (const Rule& step : Rules{{this, &BatchRecalculation::refusePostedDocuments},
+                                      refuseClosedPeriod,
+                                      confirmFreeze,
+                                      stampStarter,
+                                      {this, &BatchRecalculation::recalculate}})
+            onOk(singlePass(step));
+    }
+
+private:
+    void proposeWholePeriod()
+    {
+        if (QWP->fetch(GLO->CurrentPeriod)) {
+            const Picture& day = w.LOC_TODATE.picture;
+            w.periodDates = fmt::format("({} to {})", day.format(QWP->StartDate), day.format(QWP->EndDate));
+        }
+        w.toDate = QWP->EndDate;
+        w.toTime = LastSecondOfDay;
+        w.option = INRecalculate_Option();
+        w.method = INRecalculate_Method();
+        w.LOC_USEMF_.show(PP_UseMFModule() == 1);
+        w.SPECIALIDENTINFO.show(IN_UseSpecialIdentItem() == 1);
+    }
+
+    void clearWhatNoLongerApplies()
+    {
+        if (w.LOC_USEITEM_.checked()) {
+            w.useManufacturing = 0;
+        } else {
+            w.itemID.clear();
+            w.itemDescription.clear();
+        }
+    }
+
+    /// An unknown item is cleared without a word.
+    void describeItem()
+    {
+        if (!INI26->fetch(w.itemID))
+            w.LOC_ITEMID.select();
+        w.itemID = INI26->ItemID;
+        w.itemDescription = INI26->Description;
+    }
+
+    Level pickItem()
+    {
+        INI26->ItemID = w.itemID;
+        const std::string itemID = pick(TINITEM) ? INI26->ItemID : w.itemID;
+        return change(w.LOC_ITEMID, itemID);
+    }
+
+    Level requireItem() { return w.LOC_USEITEM_.checked() ? mustFill(w.LOC_ITEMID)() : LevelOk; }
+
+    /// A posted production is no obstacle: the routine unposts one whose cost changes.
+    Level refusePostedDocuments()
+    {
+        const bool posted = db::exists(
+            R"(select from INTransHdr h join QWTrType t using (TrType)
+               where h.PeriodID = {} and h.Posted = 1 and t.Transcode <> {} and t.Budget_ <> 1
+                 and date_trunc('second', h.TrDate + h.TrTime) <= {})",
+            GLO->CurrentPeriod, TransCode::ProductionReceipt, Timestamp{w.toDate, w.toTime});
+        return posted ? giveUp("Cannot recalculate because there are posted transactions", "Warning") : LevelOk;
+    }
+
+    Level recalculate()
+    {
+        const auto result = recalculateStock({.toDate = w.toDate,
+                                              .toTime = w.toTime,
+                                              .option = w.option.value().as<int>(),
+                                              .method = w.method.value().as<int>(),
+                                              .itemID = w.itemID,
+                                              .withManufacturing = w.LOC_USEMF_.checked()});
+        if (result == RecalculationResult::Done) {
+            showFindings();
+            return LevelOk;
+        }
+        tell(fmt::format("Failed : {} process is running. |User : {}. |IP : {}",
+                         result == RecalculationResult::AnotherIsRunning ? "Another recalculate"
+                                                                         : "Roll Up Standard Cost",
+                         IN_RecalculateInProcessUsr(), IN_RecalculateInProcessIP()));
+        return LevelAbort;
+    }
+
+    void showFindings()
+    {
+        const auto [errors, negativeStocks] =
+            db::row<int, int>(R"(select (select count(*) from INTroubleRecalc where PeriodID = {}),
+                                        (select count(*) from TempItem where PeriodID = {}))",
+                              GLO->CurrentPeriod, GLO->CurrentPeriod);
+        if (errors != 0 || negativeStocks != 0)
+            INAFTERRECALC(errors, negativeStocks);
+        else if (w.itemID.empty())
+            tell(fmt::format("Success : Recalculating Period {}", GLO->CurrentPeriod));
+        else
+            tell(fmt::format("Success : Recalculating Period {} for Item = {}", GLO->CurrentPeriod, w.itemID));
+    }
+
+    void tell(const std::string& result) const { message(result, w.title, Icon::Information); }
+};
+
+} // namespace
+
+void IN_RECALCULATE()
+{
+    BatchRecalculation{}.run();
+}
+
+} // namespace stkbas

@@ -1,0 +1,30 @@
+#include "pricing/rules.h"
+
+namespace stkbas {
+
+void capsAtHundred(Procedure& window, FivePercentages& percentages)
+{
+    for (Entry& entry : percentages.entries) {
+        window.onChange(entry, [](Input& percentage) {
+            if (percentage.field.value().decimal() <= 100)
+                return LevelOk;
+            percentage.field.clear();
+            return refuse(percentage, "Discount cannot greater than 100", "Error", Icon::Stop);
+        });
+    }
+}
+
+Level refuseNegativeAmount(Input& amount)
+{
+    if (amount.field.value().decimal() >= 0)
+        return LevelOk;
+    amount.field.clear();
+    return stayOn(amount);
+}
+
+void copiesOnOk(DialogFrame& dialog, std::function<void()> copy)
+{
+    dialog.onOk([copy = std::move(copy)] { return attempt(copy) ? LevelOk : LevelAbort; });
+}
+
+} // namespace stkbas
