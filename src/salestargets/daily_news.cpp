@@ -51,9 +51,12 @@ private:
 
     void linkNewItem()
     {
-        if (inserting())
-            db::execute("insert into WAPDailyNewsEntities (Sys, EntityID) values ({}, {})", WAPDN->Sys,
-                        GLO->CurrentEntityID);
+        if (!inserting())
+            return;
+        if (GLO->CurrentEntityID.empty())
+            throw WriteRefused{"A news item belongs to the entity that you work in, and you work in none."};
+        db::execute("insert into WAPDailyNewsEntities (Sys, EntityID) values ({}, {})", WAPDN->Sys,
+                    GLO->CurrentEntityID);
     }
 };
 

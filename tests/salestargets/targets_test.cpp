@@ -13,6 +13,7 @@ struct SalesTargets : SalesTargetTest {
     void SetUp() override
     {
         run(fmt::format("insert into QWYear values ({0}), ({1}) on conflict do nothing;"
+                        "delete from INPriceList where PriceID = 'DEALER' and TOP_ID <> 'N30';"
                         "insert into ARSalesRepRouteCalendar values ('NEXT', 'NIAGA', 'JKT', '{1}', 'Next year');"
                         "insert into ARSalesRepRouteCalendarDtl "
                         "select 'NEXT', make_date({1}, 6, d), 23 + d / 7 from unnest(array[2, 9, 10]) d",
