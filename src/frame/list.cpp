@@ -142,6 +142,10 @@ void ListFrame::setUpToolbar()
 
 void ListFrame::beforeDisplay()
 {
+    // Two arrows alone are not worth a row of the window.
+    const bool edits = std::ranges::any_of(lists(), [](const auto& list) { return list->buttonFor(RequestChange); });
+    for (Button* arrow : {&toolbar_.first, &toolbar_.last})
+        arrow->show(edits || definition_.SEARCH.visible() || definition_.SORT.visible());
     for (const auto& [tool, request] :
          {std::pair{&toolbar_.insert, RequestInsert}, std::pair{&toolbar_.change, RequestChange},
           std::pair{&toolbar_.remove, RequestDelete}}) {

@@ -7,6 +7,7 @@
 #include "stkbas/codes.h"
 #include "stkbas/inquiries.h"
 #include "stkbas/items.h"
+#include "stkbas/manufacturing.h"
 #include "stkbas/siblings/fabbas.h"
 
 #include <utility>
@@ -121,6 +122,9 @@ private:
             TINSUBSTITUTE();
         });
         opens(w.EXT, TINITEMEXTFILES);
+        handles(w.BOM, [] { startBillOfMaterial(INI26->ItemID); });
+        opens(w.ROUTING, TROUTINGHDR);
+        opens(w.COPYITEMBOM, PRECOPYITEMBOM);
         opens(w.ITEMSPEC, [] { TINITEMSPEC2(INI26->ItemID); });
         opens(w.ITEMBAL, CHOOSE_BALANCE);
         opens(w.SPRICE, [] { TINITEMPRICE("S"); });

@@ -6,6 +6,7 @@ namespace stkbas {
 namespace {
 
 constexpr int ScreenWidth = 1366;
+constexpr int WidestWindow = 1340;
 constexpr int ScreenHeight = 768 - 70; // less a task bar and the window's own title
 
 class Gallery : public WindowTest, public testing::WithParamInterface<std::string> {};
@@ -26,6 +27,8 @@ TEST_P(Gallery, OpensOnTheDemoCompany)
     if (window.listCount() > 0) {
         EXPECT_FALSE(window.list().rows().empty()) << "The demo company has nothing to show here.";
     }
+    for (int list = 0; list < window.listCount() && window.size().first < WidestWindow; ++list)
+        EXPECT_FALSE(window.list(list).scrollsSideways()) << "The screen has room for all of list " << list;
 
     const Texts tabs = window.tabs();
     for (std::size_t at = 1; at < tabs.size(); ++at)

@@ -474,6 +474,11 @@ Texts Listing::column(const std::string& header) const
     return cells;
 }
 
+bool Listing::scrollsSideways() const
+{
+    return handle_->view->horizontalScrollBar()->isVisible();
+}
+
 std::string Listing::selected(const std::string& header) const
 {
     opened(*handle_->window);

@@ -44,6 +44,7 @@ public:
     /// The rows that have been read, under those headers. A cell that shows an icon reads "*".
     std::vector<Texts> rows() const;
     Texts column(const std::string& header) const;
+    bool scrollsSideways() const;
     /// A cell of the selected row.
     std::string selected(const std::string& header) const;
 

@@ -23,6 +23,11 @@ bool isFigure(const ListColumn& column)
     return column.picture.family() == Picture::Family::Number;
 }
 
+Qt::Alignment sideOf(const ListColumn& column)
+{
+    return isFigure(column) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 class RowModel final : public QAbstractTableModel {
 public:
     explicit RowModel(const List& list) : list_{list} {}
@@ -42,7 +47,7 @@ public:
     {
         const ListColumn& shown = column(index.column());
         if (role == Qt::TextAlignmentRole)
-            return headerData(index.column(), Qt::Horizontal, role);
+            return (sideOf(shown) | Qt::AlignVCenter).toInt();
         if ((role != Qt::DisplayRole && role != Qt::DecorationRole) || index.row() >= list_.source->rowCount())
             return {};
         const Value value = list_.source->cell(index.row(), shown);
@@ -57,7 +62,7 @@ public:
         if (orientation != Qt::Horizontal)
             return {};
         if (role == Qt::TextAlignmentRole)
-            return ((isFigure(column(section)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
+            return (sideOf(column(section)) | Qt::AlignBottom).toInt();
         if (role != Qt::DisplayRole)
             return {};
         // A header may have a line above it that names a group of columns; each is a text of its own.
@@ -99,6 +104,7 @@ public:
         view_.verticalHeader()->hide();
         view_.verticalHeader()->setMinimumSectionSize(RowHeight);
         view_.verticalHeader()->setDefaultSectionSize(RowHeight);
+        header_.setMinimumSectionSize(RowHeight / 2);
         header_.setHighlightSections(false);
         header_.setSectionsMovable(true);
         header_.setSortIndicatorShown(true);
@@ -307,8 +313,8 @@ private:
         constexpr int Sample = 40;
         constexpr int LongestText = 300;
         constexpr int ComfortableWidth = 1000;
-        constexpr int CellMargins = 20;
-        constexpr int HeaderMargins = 32;
+        constexpr int CellMargins = 17;
+        constexpr int HeaderMargins = 20;
         const int first = std::max(0, list_.source->currentRow() - Sample / 2);
         int total = 0;
         for (int at = 0; at < model_.columnCount(); ++at) {
