@@ -229,7 +229,8 @@ Sql SqlList::searchCondition() const
     const Field& field = *view_.order.front().field;
     const Sql key = view_.sortKey(field);
     const auto shown = std::ranges::find(control_.columns, &field, &ListColumn::field);
-    if (shown != control_.columns.end() && !shown->choices.empty()) {
+    if (shown != control_.columns.end() && !shown->choices.empty() &&
+        shown->picture.family() == Picture::Family::Text) {
         Sql named = sql("false");
         for (const Choice& choice : shown->choices) {
             if (ModuleFuzzyMatcher.matches(ModuleTranslator.translate(choice.text), search_))

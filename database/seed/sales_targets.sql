@@ -1,0 +1,1 @@
+call QW_RegisterReport('5010056', 'daily_news');
