@@ -117,6 +117,7 @@ create table RPTransDtl (
     primary key (SiteID, Sys, LineNo),
     foreign key (SiteID, Sys) references RPTransHdr on update cascade on delete cascade
 );
+create index on RPTransDtl (LocationID) where LocationID is not null;
 
 --@ INQUEUELOG INQ "service queue entry"
 create table INQueueLog (

@@ -1,5 +1,6 @@
 #include "resources/windows/items/item_list.h"
 
+#include "frame/classifying.h"
 #include "frame/scope.h"
 #include "items/item_defaults.h"
 #include "records/orders.h"
@@ -147,10 +148,10 @@ private:
     void captionHierarchies()
     {
         INT5->fetchWhere(sql("true"));
-        w.INI24_DESCRIPTION.setText(INT5->Group0);
-        w.INI25_DESCRIPTION.setText(INT5->Category);
-        w.INI17_DESCRIPTION.setText(INT5->Brand);
-        w.INI23_DESCRIPTION.setText(INT5->Model);
+        w.INI24_DESCRIPTION.setText(captionAsPrompt(INT5->Group0));
+        w.INI25_DESCRIPTION.setText(captionAsPrompt(INT5->Category));
+        w.INI17_DESCRIPTION.setText(captionAsPrompt(INT5->Brand));
+        w.INI23_DESCRIPTION.setText(captionAsPrompt(INT5->Model));
     }
 
     void applySettings()
