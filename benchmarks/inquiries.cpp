@@ -3,6 +3,7 @@
 #include "platform/classes/errors.h"
 #include "platform/tables/globals.h"
 #include "stkbas/items.h"
+#include "stkbas/stores.h"
 #include "support/driver.h"
 
 namespace stkbas::bench {
@@ -35,6 +36,12 @@ void openAmongAMillionLines()
     TestDatabase database;
     fillBusyMonth(database, 1'000'000, 5000);
     db::execute("call CountQuantities(row(4, 'infinity', null))");
+    database.otherUser().runScript(R"(
+        insert into PSTransHdr (SiteID, EntityID, PeriodID, TrNo, TransCode, Approved)
+        select 'JKT', 'NIAGA', 4, 'B' || n, 51 + n % 2, 1 from generate_series(1, 2500) n;
+        insert into PSTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, QT, Qty)
+        select SiteID, Sys, line, TransCode, 'B-' || 1 + (Sys * 4 + line) % 5000, 'NJ-MAIN', 5, 5
+        from PSTransHdr, generate_series(1, 4) line where TrNo like 'B%')");
     database.otherUser().runScript("vacuum analyze");
     GLO->CurrentPeriod = 4;
     GLO->CalculateNetStock = 1;
@@ -44,6 +51,8 @@ void openAmongAMillionLines()
     measureButton("an item's balances", item, "Balance");
     measureButton("its history", balances, "History");
     measureButton("its purchases", item, "Purch. History");
+    const auto location = [] { return searched(TINLOCATION, "NJ-MAIN"); };
+    measureButton("a location's 5,000 balances", location, "Item Balance");
     database.configure("IN_RecountStock_Balance", 1);
     measureButton("an item's balances after a recount", item, "Balance");
 }

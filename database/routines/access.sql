@@ -13,6 +13,17 @@ language sql stable as $$
                 else coalesce((select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = p_key), 0) end
 $$;
 
+-- Row security does not see a change that cascades, so without this a login could rename a site, an entity or a type
+-- that it has been given into one that it has not. Whoever may create in the schema is its owner.
+create function GuardGrant() returns trigger
+language plpgsql as $$
+begin
+    if not (IsSupervisor() or has_schema_privilege(session_user, 'dba', 'create')) then
+        raise exception 'Only a supervisor can rename what the login % has been given.', old.LoginID;
+    end if;
+    return new;
+end $$;
+
 -- Makes a login and its role. Only whoever may create roles can call it. A null password leaves the role
 -- without one, which suits a server that authenticates in another way.
 create procedure AddLogin(p_login text, p_name text, p_level integer, p_password text default null)

@@ -61,6 +61,33 @@ begin
     return new;
 end $$;
 
+-- The items' costs in a period are out of date. Until the next recalculation their lines cannot be posted, nor can
+-- the period close on those that are posted already.
+create procedure ForgetCosts(p_period integer, p_items text[])
+language sql as $$
+    update INTransDtl d set Costed = 0
+    from INTransHdr h
+    where (d.SiteID, d.Sys) = (h.SiteID, h.Sys) and h.PeriodID = p_period and h.Posted = 0
+      and d.Costed = 1 and d.ItemID = any (p_items);
+
+    update INItemPeriodLog set LastRecalc = null
+    where PeriodID = p_period and ItemID = any (p_items)
+      and ItemID in (select ItemID from vINMovement where PeriodID = p_period and ItemID = any (p_items));
+$$;
+
+-- A document that moves in time, or gets other rates, changes what its items' other documents cost as well.
+create function ForgetDocumentCosts() returns trigger
+language plpgsql as $$
+declare
+    v_items text[] := array(select distinct ItemID::text from vINMovement where (SiteID, Sys) = (new.SiteID, new.Sys));
+begin
+    call ForgetCosts(new.PeriodID, v_items);
+    if old.PeriodID <> new.PeriodID then
+        call ForgetCosts(old.PeriodID, v_items);
+    end if;
+    return null;
+end $$;
+
 create trigger guard_period
 before insert or delete or update of SiteID, EntityID, PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_
 on INTransHdr for each row execute function GuardDocumentPeriod();
@@ -75,6 +102,11 @@ create trigger forget_cost before update of TransCode, ItemID, LocationID, Qty, 
 when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt)
    <> (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt))
 execute function ForgetLineCost();
+
+create trigger forget_costs after update of PeriodID, TrDate, TrTime, Rate1, Rate2 on INTransHdr for each row
+when ((old.PeriodID, old.TrDate, old.TrTime, old.Rate1, old.Rate2)
+   <> (new.PeriodID, new.TrDate, new.TrTime, new.Rate1, new.Rate2))
+execute function ForgetDocumentCosts();
 
 -- How many accounts of a module's G/L groups ('AP', 'AR' or 'IN') are fixed to one currency.
 create function CheckCOAFixedAcc(p_module text) returns integer
@@ -110,7 +142,7 @@ begin
 
     select min(ItemID) into v_name from INItemPeriodLog where PeriodID = p_period and LastRecalc is null;
     if v_name is not null then
-        raise exception 'Period % cannot be closed: % was costed from another beginning balance. Recalculate first.',
+        raise exception 'Period % cannot be closed: the costs of % are out of date. Recalculate first.',
             p_period, v_name;
     end if;
 

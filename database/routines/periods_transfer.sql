@@ -98,16 +98,7 @@ begin
     v_items := CarryBalances(p_period);
     v_items := v_items || CarryLots(p_period);
     v_items := v_items || CarryLayers(p_period);
-
-    -- Costs worked out from another beginning must not be posted.
-    update INTransDtl d set Costed = 0
-    from INTransHdr h
-    where (d.SiteID, d.Sys) = (h.SiteID, h.Sys) and h.PeriodID = p_period + 1 and h.Posted = 0
-      and d.Costed = 1 and d.ItemID = any (v_items);
-    -- Nor may the period close on those that are posted already.
-    update INItemPeriodLog set LastRecalc = null
-    where PeriodID = p_period + 1 and ItemID = any (v_items)
-      and ItemID in (select ItemID from vINMovement where PeriodID = p_period + 1);
+    call ForgetCosts(p_period + 1, v_items);
 
     call QWInsert_QWExceptionLog(0, format('Transfer balance of period %s (%s)', p_period, v_period.Description),
                                  'IN', 'Process', 'Transfer Balance');

@@ -20,6 +20,7 @@ language sql stable as $$
     join QWEntity keeper on keeper.EntityID = coalesce(w.EntityID, m.EntityID)
     left join INGLGroupDtl booked on booked.ID = m.GL_GroupID and booked.EntityID = booker.EntityID
     left join INGLGroupDtl kept on kept.ID = m.GL_GroupID and kept.EntityID = keeper.EntityID
+    left join INOvhAllocation overhead on (overhead.SiteID, overhead.Sys) = (m.SiteID, m.Sys)
     left join APSupplier s on s.SuppID = m.SuppID
     left join APGLGroupDtl payable on payable.ID = s.GL_GroupID and payable.EntityID = booker.EntityID
     cross join lateral (values
@@ -27,7 +28,11 @@ language sql stable as $$
         (m.Direction, true,
          coalesce(case when l.LocationType = 3 and m.Stocked then l.WIP_Acc end, kept.Inventory_Acc),
          m.Cost1 - m.Variance1, m.Cost2 - m.Variance2),
-        (2, true, coalesce(case when m.AtStandard then kept.STDCOSTVARIANCE end, kept.COGS_Acc),
+        (2, true,
+         coalesce(case when m.AtStandard then
+                      coalesce(case overhead.AllocType when 1 then kept.DL_Variance when 2 then kept.FOH_Variance end,
+                               kept.STDCOSTVARIANCE) end,
+                  kept.COGS_Acc),
          m.Variance1, m.Variance2),
         (0, true,
          case when m.TransCode in (1, 2) then coalesce(m.ContraAcc, payable.Uninvoiced_Acc)

@@ -11,12 +11,28 @@ begin
     grant usage on all sequences in schema dba to tolvo_user;
 
     foreach v_table in array array['logins', 'accessrights', 'loginsites', 'loginentities', 'qwtrtypeusers',
-                                   'glbatchusers'] loop
+                                   'glbatchusers', 'gljournaltypeusers', 'rptrtypeusers'] loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);
         execute format('create policy supervisors_write on %I using (IsSupervisor())', v_table);
+        execute format('create trigger guard_grant before update on %I for each row execute function GuardGrant()',
+                       v_table);
     end loop;
 end $$;
 
 alter table PreservedValues enable row level security;
 create policy own_values on PreservedValues using (LoginID = CurrentLogin());
+
+-- A foreign key cascades as the owner of the table, and so runs the table's triggers and checks as the owner. A login
+-- must not be able to put a temporary view of its own in their way.
+do $$
+declare
+    v_routine regprocedure;
+begin
+    execute format('revoke temporary on database %I from public', current_database());
+    for v_routine in select distinct p.oid from pg_proc p join pg_depend d on d.refobjid = p.oid
+                     where p.pronamespace = 'dba'::regnamespace and d.refclassid = 'pg_proc'::regclass
+                       and d.classid in ('pg_trigger'::regclass, 'pg_constraint'::regclass) loop
+        execute format('alter routine %s set search_path = dba, pg_temp', v_routine);
+    end loop;
+end $$;

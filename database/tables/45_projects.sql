@@ -1,4 +1,4 @@
--- Projects and their groups.
+-- Projects with their groups, items, extra-field values and financing.
 
 --@ QWPROJECTSGROUP QWP3 "project group"
 create table QWProjectsGroup (
@@ -56,3 +56,51 @@ create index on QWProjects (GroupID);
 create index on QWProjects (CC_No, CC_ID);
 create index on QWProjects (upper(ProjectID), ProjectID);
 create index on QWProjects (upper(Description), ProjectID);
+
+--@ QWPROJECTITEM QWP5 "project item"
+create table QWProjectItem (
+    ProjectID varchar(10) not null references QWProjects,
+    ItemID    varchar(30) not null references INItem,
+    primary key (ProjectID, ItemID)
+);
+create index on QWProjectItem (ItemID);
+
+-- The values on offer for extra field number SeqNo. A project keeps its value when that is blocked or deleted.
+--@ INPROJECTSEXTFLD INP5 "extra-field value"
+create table INProjectsExtFld (
+    SeqNo       smallint not null,
+    ID          varchar(10) not null,
+    Description varchar(80) not null default '',
+    Blocked     smallint not null default 0,
+    primary key (SeqNo, ID)
+);
+
+-- Entered in the cash module. Kind: 1 the loan is drawn, 2 the customer pays into escrow, 3 the loan is repaid.
+--@ CAPROJECTFINTRANS CAPF "financing transaction"
+create table CAProjectFinTrans (
+    TrNo       varchar(15) primary key,
+    ProjectID  varchar(10) not null references QWProjects,
+    TrDate     date not null,
+    Kind       smallint not null check (Kind between 1 and 3),
+    CurrencyID varchar(3) not null references QWCurrency,
+    Amount     numeric(19,4) not null default 0,
+    LoanRate   numeric(19,8) not null default 1, -- one unit's worth in the currency of the loan
+    Void_      smallint not null default 0
+);
+create index on CAProjectFinTrans (ProjectID);
+
+-- The rows of the open history windows, each under its own session number. They must not hold on to a project.
+--@ QWPROJECTS_PROJECTFINHISTORY QWPF "financing history line"
+create table QWProjects_ProjectFinHistory (
+    SessionID    integer not null,
+    ProjectID    varchar(10) not null,
+    TRNo         varchar(15) not null,
+    TRDate       date not null,
+    Type         varchar(15) not null default '',
+    CurrencyID   varchar(3) not null default '',
+    Amount       numeric(19,4) not null default 0,
+    CurrencyLoan varchar(3) not null default '',
+    LoanAmount   numeric(19,4) not null default 0,
+    ARAmount     numeric(19,4) not null default 0,
+    primary key (SessionID, ProjectID, TRNo)
+);

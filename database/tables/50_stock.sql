@@ -127,7 +127,7 @@ create table INItemBalance (
     OutQty2       numeric(19,4) not null default 0,
     primary key (ItemID, LocationID, PeriodID)
 );
-create index on INItemBalance (LocationID, PeriodID, ItemID);
+create index on INItemBalance (LocationID, PeriodID, upper(ItemID), ItemID);
 create index on INItemBalance (PeriodID);
 
 --@ INLOT INL2 "lot"

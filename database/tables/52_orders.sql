@@ -79,6 +79,7 @@ create table PRTransDtl (
     LocatorPreset varchar(200) not null default '', -- the supplier that the requester suggests
     primary key (SiteID, Sys, LineNo)
 );
+create index on PRTransDtl (ProjectID) where ProjectID is not null;
 
 --@ RPTRANSHDR RPT "receivables or payables transaction"
 create table RPTransHdr (
@@ -118,6 +119,7 @@ create table RPTransDtl (
     foreign key (SiteID, Sys) references RPTransHdr on update cascade on delete cascade
 );
 create index on RPTransDtl (LocationID) where LocationID is not null;
+create index on RPTransDtl (ProjectID) where ProjectID is not null;
 
 --@ INQUEUELOG INQ "service queue entry"
 create table INQueueLog (

@@ -16,7 +16,7 @@ where h.TransCode in (51, 52) and h.Approved = 1 and h.Closed = 0 and h.Void_ = 
   and not exists (select from QWTrType t where t.TrType = h.TrType and t.Budget_ <> 0);
 
 -- One row for each item and location that has a balance or an open order in a period. The next three views are
--- parts of it; a list that shows all their figures joins this one, and has them worked out once.
+-- parts of it.
 --@ VSTOCKPOSITION vSP "stock position" key (PeriodID, ItemID, LocationID)
 create view vStockPosition (
     PeriodID,   --: integer

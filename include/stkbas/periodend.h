@@ -10,6 +10,16 @@ void INAFTERRECALC(int errorCount, int negativeStockCount);
 void INERRORRECALC();
 void INNEGATIVERECALC();
 
+void TINSTDOVH();
+void PRE_COPYPERIOD();
+// Both work on the rule in the INSTDOVH buffer.
+void FINCOPYDETAILOVHALLOC();
+void PRE_COPYITEM2OVH();
+void SELECTPERIODOVH();
+void IN_OVERHEADALLOCATION();
+/// The rules of a period and a range of IDs whose accounts have a negative balance.
+void TINSTDOVHNEGATIVERPT(int period, const std::string& fromID, const std::string& toID);
+
 void IN_POST();
 void IN_UNPOST();
 /// The documents of a posting run that are due a journal and have none within the run's ranges.
@@ -21,6 +31,13 @@ void IN_POSTEDNOJOURNAL();
 void IN_CLOSEPERIOD();
 void IN_TRANSFERBALANCE();
 void IN_REOPENPERIOD();
+
+void MN_CR();
+void TINCOUNTORDER();
+void FTINCOUNTORDER();
+// Both work on the item in the INITEM buffer.
+void TINCOUNTRESULT();
+void FTINCOUNTRESULT();
 
 void IN_EXCEPTIONLOG();
 void BROWSEIN_QWEXCEPTIONLOG(int sessionID);

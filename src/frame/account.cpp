@@ -1,6 +1,7 @@
 #include "frame/account.h"
 
 #include "frame/list.h"
+#include "frame/sort_choices.h"
 
 #include <algorithm>
 
@@ -182,14 +183,11 @@ void selectAccount(const AccountSelector& selector)
     ListProcedure<AccountList> list{selector.name, selector};
     auto& w = list.window();
     GLCOARecord& account = selector.accounts;
-    std::vector<SqlList::SortChoice> everyColumn;
-    for (const ListColumn& shown : w.LIST.columns)
-        everyColumn.push_back({shown.header, *shown.field});
     list.rows(w.LIST, account)
         .where(equals(account.Blocked, 0))
         .where(selector.kind ? equals(account.SystemAcc_, *selector.kind) : Sql{})
         .where(selector.entity ? equals(account.EntityID, *selector.entity) : Sql{})
-        .sortChoices(everyColumn);
+        .sortChoices(everyColumnOf(w.LIST));
     list.run();
 }
 

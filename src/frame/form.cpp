@@ -158,7 +158,8 @@ void FormFrame::save()
 {
     const RecordValues typed = record_.values();
     try {
-        db::transaction([this] {
+        db::transaction([&] {
+            record_.restore(typed); // a second try must not start from what the first one wrote
             runAll(beforeWrite_);
             write();
             runAll(afterWrite_);

@@ -57,11 +57,11 @@ void setRegisteredParameters(const std::string& number, const BoundNames& names)
 
 } // namespace
 
-bool openRegisteredReport(const std::string& number, const BoundNames& names)
+bool openRegisteredReport(const std::string& number, const BoundNames& names, const std::string& otherFile)
 {
     std::string file;
     const auto findFile = [&] {
-        file = db::scalar<std::string>("select QW_CallReportID({})", number);
+        file = otherFile.empty() ? db::scalar<std::string>("select QW_CallReportID({})", number) : otherFile;
         if (file.empty())
             throw std::runtime_error{fmt::format("No report file is registered under the number {}.", number)};
     };

@@ -11,7 +11,9 @@ void PrintButtonReport(const std::string& number, const std::string& title, cons
                        int outputMode = 1);
 
 /// The first half of PrintButtonReport, for a window that adds parameters before it calls QW_PREVIEWPRINT itself:
-/// leaves the report and its registered parameters in REPORTENGINE. False after a message.
-[[nodiscard]] bool openRegisteredReport(const std::string& number, const BoundNames& names = {});
+/// leaves the report and its registered parameters in REPORTENGINE. False after a message. `otherFile`, if given,
+/// takes the place of the registered file.
+[[nodiscard]] bool openRegisteredReport(const std::string& number, const BoundNames& names = {},
+                                        const std::string& otherFile = {});
 
 } // namespace stkbas

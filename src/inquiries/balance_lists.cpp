@@ -15,6 +15,16 @@ Sql inVisibleWarehouse()
     return inUserRanges(INW->SiteID, INW->EntityID) && linkedToLogin(INW->SiteID, INW->EntityID);
 }
 
+/// What is open in orders of a kind for a balance row. As a subquery it is worked out for the rows of a page only,
+/// whereas a join of vStockPosition would sum the orders of the whole location.
+Sql onOrder(TransCode kind)
+{
+    return sql(R"((select coalesce(sum(o.OpenQty), 0) from vOpenOrderLine o
+                   where (o.PeriodID, o.ItemID, o.LocationID) = (INI27.PeriodID, INI27.ItemID, INI27.LocationID)
+                     and o.TransCode = {}))",
+               kind);
+}
+
 /// What an item's and a location's balances have in common.
 class Balances : public ListProcedure<BalanceList> {
 protected:
@@ -44,14 +54,18 @@ private:
         balances_.join(vIN, {INI27->ItemID, INI27->LocationID, INI27->PeriodID})
             .join(INL, {INI27->LocationID})
             .join(INW, {INL->WarehouseID});
-        if (withOrders_)
-            balances_.join(vSP, {INI27->PeriodID, INI27->ItemID, INI27->LocationID});
+        if (withOrders_) {
+            balances_.computes(w.row.inSO, sold_)
+                .computes(w.row.available, sql("vIN.EndQty - {}", sold_))
+                .computes(w.row.inPO, purchased_)
+                .computes(w.row.net, sql("vIN.EndQty - {} + {}", sold_, purchased_));
+        }
     }
 
     Sql hasAnyQuantity() const
     {
         return sql("not (INI27.BeginQty = 0 and INI27.InQty = 0 and INI27.OutQty = 0 and {})",
-                   withOrders_ ? sql("vSP.Sold = 0 and vSP.Purchased = 0") : sql("true"));
+                   withOrders_ ? sql("{} = 0 and {} = 0", sold_, purchased_) : sql("true"));
     }
 
     void offerDrillDown()
@@ -65,6 +79,9 @@ private:
             w.FIFO.enable(INI26->ValueMtd == "FIFO" || INI26->ValueMtd == "LIFO");
         });
     }
+
+    const Sql sold_ = onOrder(TransCode::SalesOrder);
+    const Sql purchased_ = onOrder(TransCode::PurchaseOrder);
 };
 
 class ItemBalances : public Balances {
@@ -97,7 +114,7 @@ private:
                                                  {"Out Qty", INI27->OutQty},     {"End Qty", vIN->EndQty}};
         if (withOrders_) {
             choices.insert(choices.end(),
-                           {{"In SO", vSP->Sold}, {"Available", vSP->Available}, {"In PO", vSP->Purchased}});
+                           {{"In SO", w.row.inSO}, {"Available", w.row.available}, {"In PO", w.row.inPO}});
         }
         return choices;
     }

@@ -1,5 +1,6 @@
 #include "resources/windows/inquiries/lots.h"
 
+#include "frame/unique_ids.h"
 #include "inquiries/totals.h"
 #include "records/stores.h"
 #include "records/suite.h"
@@ -10,17 +11,6 @@ namespace stkbas {
 namespace {
 
 constexpr Setting<> IN_ShowServiceHistory{"IN_ShowServiceHistory"};
-
-/// The set-up names the two unique IDs; one without a name is not used.
-void nameUniqueIDs(ListColumn& first, ListColumn& second)
-{
-    if (!QWS->fetch(1))
-        return;
-    for (const auto& [column, name] : {std::pair{&first, &QWS->Unique1Name}, std::pair{&second, &QWS->Unique2Name}}) {
-        column->header = *name;
-        column->show(!name->empty());
-    }
-}
 
 /// The lots of the item and period in the INITEMBALANCE buffer, at a location.
 class Lots : public ListProcedure<LotList> {

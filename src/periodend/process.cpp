@@ -1,6 +1,7 @@
 #include "periodend/process.h"
 
-#include "platform/classes/errors.h"
+#include "records/items.h"
+#include "stkbas/items.h"
 
 namespace stkbas {
 
@@ -16,6 +17,22 @@ Level giveUp(const std::string& text, const std::string& caption)
 {
     message(text, caption, Icon::Stop);
     return LevelAbort;
+}
+
+void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& description)
+{
+    procedure.onChange(entry, [&] {
+        if (!INI26->fetch(entry.field))
+            entry.select();
+        entry.field.set(INI26->ItemID);
+        description = INI26->Description;
+    });
+    procedure.handles(button, [&] {
+        INI26->ItemID.set(entry.field);
+        const Value itemID = procedure.pick(TINITEM) ? INI26->ItemID.value() : entry.field.value();
+        return procedure.change(entry, itemID);
+    });
+    procedure.browses(button, entry);
 }
 
 } // namespace stkbas

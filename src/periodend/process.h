@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/classes/rule.h"
+#include "frame/procedure.h"
 
 /// A process window ends after its one run, whatever comes of it.
 namespace stkbas {
@@ -10,5 +10,8 @@ Rule singlePass(Rule work);
 
 /// Says why the run does not go on.
 [[nodiscard]] Level giveUp(const std::string& text, const std::string& caption);
+
+/// Has an entry name an item, which a button picks. An unknown item is cleared without a word, and the cursor stays.
+void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& description);
 
 } // namespace stkbas

@@ -2,10 +2,8 @@
 
 #include "periodend/process.h"
 #include "periodend/routines.h"
-#include "records/items.h"
 #include "records/suite.h"
 #include "stkbas/codes.h"
-#include "stkbas/items.h"
 #include "stkbas/periodend.h"
 
 namespace stkbas {
@@ -51,9 +49,7 @@ public:
             w.LOC_USEMF_.enable(!w.LOC_USEITEM_.checked());
         });
         onChange(w.LOC_USEITEM_, {this, &BatchRecalculation::clearWhatNoLongerApplies});
-        onChange(w.LOC_ITEMID, {this, &BatchRecalculation::describeItem});
-        handles(w.CALLLOOKUP, {this, &BatchRecalculation::pickItem});
-        browses(w.CALLLOOKUP, w.LOC_ITEMID);
+        namesItem(*this, w.LOC_ITEMID, w.CALLLOOKUP, w.itemDescription);
         checks({mustFill(w.LOC_TODATE), mustFill(w.LOC_TOTIME), {this, &BatchRecalculation::requireItem}});
         for (const Rule& step : Rules{{this, &BatchRecalculation::refusePostedDocuments},
                                       refuseClosedPeriod,
@@ -88,22 +84,6 @@ private:
         }
     }
 
-    /// An unknown item is cleared without a word.
-    void describeItem()
-    {
-        if (!INI26->fetch(w.itemID))
-            w.LOC_ITEMID.select();
-        w.itemID = INI26->ItemID;
-        w.itemDescription = INI26->Description;
-    }
-
-    Level pickItem()
-    {
-        INI26->ItemID = w.itemID;
-        const std::string itemID = pick(TINITEM) ? INI26->ItemID : w.itemID;
-        return change(w.LOC_ITEMID, itemID);
-    }
-
     Level requireItem() { return w.LOC_USEITEM_.checked() ? mustFill(w.LOC_ITEMID)() : LevelOk; }
 
     /// A posted production is no obstacle: the routine unposts one whose cost changes.
@@ -129,9 +109,7 @@ private:
             showFindings();
             return LevelOk;
         }
-        tell(fmt::format("Failed : {} process is running. |User : {}. |IP : {}",
-                         result == RecalculationResult::AnotherIsRunning ? "Another recalculate"
-                                                                         : "Roll Up Standard Cost",
+        tell(fmt::format("Failed : {} process is running. |User : {}. |IP : {}", obstacleName(result),
                          IN_RecalculateInProcessUsr(), IN_RecalculateInProcessIP()));
         return LevelAbort;
     }

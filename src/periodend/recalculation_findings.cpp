@@ -1,6 +1,6 @@
 #include "resources/windows/periodend/recalculation_findings.h"
 
-#include "records/suite.h"
+#include "frame/unique_ids.h"
 #include "stkbas/periodend.h"
 
 namespace stkbas {
@@ -24,12 +24,6 @@ void listNegativeStock(ListFrame& list, List& control, const Sql& lots)
                       {"Item Description", INI26->Description},
                       {"Location ID", TMPI->LocationID},
                       {"Location Description", INL->Description}});
-}
-
-void entitle(ListColumn& column, const std::string& caption)
-{
-    column.header = caption;
-    column.show(!caption.empty());
 }
 
 } // namespace
@@ -69,11 +63,7 @@ void INNEGATIVERECALC()
     auto& w = list.window();
     listNegativeStock(list, w.LIST, sql("TMPI.LotID = ''"));
     listNegativeStock(list, w.LIST_2, sql("TMPI.LotID <> ''"));
-    list.onOpen([&] {
-        QWS->fetch(1);
-        entitle(w.LIST_2.column(TMPI->UniqueID1), QWS->Unique1Name);
-        entitle(w.LIST_2.column(TMPI->UniqueID2), QWS->Unique2Name);
-    });
+    list.onOpen([&] { nameUniqueIDs(w.LIST_2.column(TMPI->UniqueID1), w.LIST_2.column(TMPI->UniqueID2)); });
     printsFindings(list, w.PRINT, TMPI->PeriodID, "5010052", "Report Negative Recalculation");
     list.run();
 }

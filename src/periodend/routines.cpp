@@ -16,6 +16,11 @@ RecalculationResult recalculateStock(const RecalculationRun& run)
     return result == AnotherIsRunning || result == RollUpIsRunning ? result : Done;
 }
 
+std::string_view obstacleName(RecalculationResult result)
+{
+    return result == RecalculationResult::AnotherIsRunning ? "Another recalculate" : "Roll Up Standard Cost";
+}
+
 Sql PostingRange::arguments() const
 {
     return sql("{}, {}, {}, {}, {}, {}, {}, {}", date1, date2, type1, type2, entity1, entity2, no1, no2);

@@ -26,6 +26,8 @@ struct RecalculationRun {
 enum class RecalculationResult { Done = 0, AnotherIsRunning = 1, RollUpIsRunning = 2 };
 
 [[nodiscard]] RecalculationResult recalculateStock(const RecalculationRun& run);
+/// The process that kept a recalculation from running, as messages name it.
+std::string_view obstacleName(RecalculationResult result);
 
 /// The documents that a posting or unposting run covers, bounds included.
 struct PostingRange {

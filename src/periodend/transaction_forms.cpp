@@ -1,5 +1,7 @@
 #include "resources/windows/periodend/transaction_forms.h"
 
+#include "frame/scope.h"
+#include "periodend/transaction_forms.h"
 #include "stkbas/periodend.h"
 
 namespace stkbas {
@@ -26,6 +28,21 @@ void editAsGiven(std::string name, Record& record)
 }
 
 } // namespace
+
+void selectUnpostedTransaction()
+{
+    ListProcedure<TransactionSelector> list{"SelectINTransHdr"};
+    auto& w = list.window();
+    list.rights(); // the forms that it leads to have none of their own
+    auto& documents =
+        list.rows(w.LIST, INT4)
+            .where(equals(INT4->PeriodID, GLO->CurrentPeriod) && sql("INT4.Posted = 0"))
+            .where(inUserRanges(INT4->SiteID, INT4->EntityID) && linkedToLogin(INT4->SiteID, INT4->EntityID));
+    list.rows(w.LINES, INT2)
+        .follows(documents, {{INT2->SiteID, INT4->SiteID}, {INT2->Sys, INT4->Sys}})
+        .withoutLocator();
+    list.run();
+}
 
 void FTINTRANSHDR()
 {

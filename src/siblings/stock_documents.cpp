@@ -20,12 +20,25 @@ const char* documentStatus()
     return INT4->Approved == 1 ? "Approved" : "Not approved";
 }
 
+/// A document is reached from a history, and must not give away the prices that the item history keeps back.
+bool maySeePrices()
+{
+    constexpr RightsMask UnitPrice = 2;
+    return (ds_Allowed("TINItemHistory") & UnitPrice) != 0;
+}
+
 /// The modules that own the documents edit them; here one is only shown, whatever the request.
 void showDocument(std::string title)
 {
     ListProcedure<StockDocumentWindow> list{"StockDocument", std::move(title)};
     auto& w = list.window();
     w.SEARCH.hide();
+    list.onOpen([&] {
+        const bool priced = maySeePrices();
+        w.AMOUNTS.show(priced);
+        w.LIST.column(INT2->UnitPrice).show(priced);
+        w.LIST.column(INT2->NetAmt).show(priced);
+    });
     list.onOpen([&] {
         w.status = documentStatus();
         std::tie(w.type, w.partner) = db::row<std::string, std::string>(

@@ -185,6 +185,21 @@ TEST_F(Forms, ASaveThatFailsAtItsLastStepWritesNothingAndCanBeRepeated)
     EXPECT_TRUE(INU->fetch("SIDE") && INU2->fetch("NEW"));
 }
 
+TEST_F(Forms, AWriteThatKeepsLosingDeadlocksStartsEachTryFromWhatWasTypedAndThenWarns)
+{
+    auto form = openForm([](EveryControlForm& form, auto&) {
+        form.beforeWrite([] {
+            EXPECT_NE(INU2->Description, "Left over");
+            INU2->Description = "Left over";
+        });
+        form.afterWrite([] { db::execute("do $$ begin raise deadlock_detected; end $$"); });
+    });
+    form.ok();
+    const auto told = message();
+    EXPECT_EQ(told.caption, "Warning");
+    EXPECT_THAT(told.text, HasSubstr("Other users are working on the same data."));
+}
+
 TEST_F(Forms, TheSecondOfTwoUsersIsToldAndLosesNothing)
 {
     auto first = open(TINUNIT).list().select("KG").change();

@@ -3,13 +3,13 @@
 #include "host/sign_on_dialog.h"
 #include "platform/tables/globals.h"
 #include "support/host_process.h"
+#include "support/shared_server.h"
 #include "support/test_program.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -93,21 +93,8 @@ TEST(Program, HostsShareThePrivateServerAndTheLastToLeaveStopsIt)
     EXPECT_FALSE(running());
 }
 
-/// A server that wants passwords over TCP, with the database "firm" whose owner "dewi" is no superuser.
-class SharedServer : public testing::Test {
+class OnASharedServer : public testing::Test, public SharedServer {
 protected:
-    SharedServer()
-    {
-        db::Connection owner{server_.target()};
-        owner.runScript("create role dewi login createrole password 'it''s secret'");
-        owner.runScript("create database firm owner dewi");
-        owner.runScript(fmt::format("alter system set listen_addresses = '{}'", address_));
-        server_.crash();
-        server_.start();
-    }
-
-    std::string uri() const { return fmt::format("postgresql://{}:5432/firm", address_); }
-
     HostProcess tolvo(HostProcess::Arguments arguments, const std::string& password,
                       HostProcess::Environment environment = {}) const
     {
@@ -115,15 +102,9 @@ protected:
         environment["PGPASSWORD"] = password;
         return HostProcess{arguments, environment};
     }
-
-    static constexpr const char* Password = "it's secret";
-    /// A loopback address of this process's own, so that test runs side by side do not meet.
-    const std::string address_ =
-        fmt::format("127.{}.{}.{}", 64 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
-    host::PrivateServer server_{TestProgram::newFolder(), {}, host::PrivateServer::Durability::ThrowAway};
 };
 
-TEST_F(SharedServer, IsInstalledOnceAndThenLetsItsLoginsInByPassword)
+TEST_F(OnASharedServer, IsInstalledOnceAndThenLetsItsLoginsInByPassword)
 {
     expectOneMessage(tolvo({"--login", "dewi"}, Password), 1, "no schema yet");
     expectOneMessage(tolvo({"--login", "dewi", "--install"}, "guess"), 1, "password is wrong");
@@ -131,7 +112,7 @@ TEST_F(SharedServer, IsInstalledOnceAndThenLetsItsLoginsInByPassword)
                 HasSubstr("Sign on as DEWI"));
     expectOneMessage(tolvo({"--login", "dewi", "--install"}, Password), 1, "already has the schema");
 
-    db::Connection supervisor{{uri(), "dewi", Password}};
+    db::Connection supervisor{owner()};
     EXPECT_TRUE(supervisor.run(sql("select IsSupervisor()")).value(0, 0).as<bool>());
     supervisor.runScript("call AddLogin('BUDI', 'Budi', 1, 'rahasia')");
 
@@ -140,21 +121,21 @@ TEST_F(SharedServer, IsInstalledOnceAndThenLetsItsLoginsInByPassword)
     tolvo({"--login", "BUDI"}, "").awaitWindow("sign-on");
     expectOneMessage(tolvo({"--login", "BUDI"}, Password), 1, "password is wrong");
 
-    server_.crash();
+    crash();
     expectOneMessage(tolvo({"--login", "BUDI"}, "rahasia"), 1, "cannot be reached");
 }
 
-TEST_F(SharedServer, ARoleWhoseNameIsTooLongInstallsWithoutBecomingALogin)
+TEST_F(OnASharedServer, ARoleWhoseNameIsTooLongInstallsWithoutBecomingALogin)
 {
-    db::Connection owner{server_.target("firm")};
-    owner.runScript("create role administrator login superuser");
-    EXPECT_EQ(host::install({server_.target("firm").uri, "administrator"}), std::nullopt);
-    EXPECT_EQ(owner.run(sql("select from Logins")).size(), 0);
+    db::Connection superuser{administrator()};
+    superuser.runScript("create role administrator login superuser");
+    EXPECT_EQ(host::install({administrator().uri, "administrator"}), std::nullopt);
+    EXPECT_EQ(superuser.run(sql("select from Logins")).size(), 0);
 }
 
-TEST_F(SharedServer, TheSignOnDialogStaysOpenWithTheReasonUntilThePasswordIsRight)
+TEST_F(OnASharedServer, TheSignOnDialogStaysOpenWithTheReasonUntilThePasswordIsRight)
 {
-    host::install({uri(), "dewi", Password});
+    host::install(owner());
     host::SignOnDialog dialog{uri(), "", host::SignOnDialog::Server::Shared};
     dialog.show();
     const auto enter = [&](const char* text) {

@@ -73,6 +73,16 @@ TEST_F(ItemHistories, PricesAndCostsEachNeedTheirRight)
     EXPECT_THAT(plates().list().headers(), Not(Contains(testing::StartsWith("Unit Cost"))));
 }
 
+TEST_F(ItemHistories, TheSourceShowsPricesOnlyWhereTheHistoryDoes)
+{
+    for (const bool priced : {false, true}) {
+        signOnClerkWith("TINItemHistory", priced ? 0b100011 : 0b100001);
+        auto document = plates().press("Source");
+        EXPECT_EQ(document.list().headers().back(), priced ? "Net Amount" : "Unit");
+        EXPECT_EQ(document.visible("Gross Amount:"), priced);
+    }
+}
+
 TEST_F(ItemHistories, AnUnpostedDocumentMovesWithinTheShownPeriod)
 {
     auto history = plates().choose("Period:", "February 2026");

@@ -1,6 +1,7 @@
 #include "month_end.h"
 #include "platform/values/picture.h"
 #include "records/stock.h"
+#include "stkbas/catalogue.h"
 
 namespace stkbas {
 namespace {
@@ -61,6 +62,22 @@ TEST_F(TransactionForms, TheyWriteTheirOwnRowAsTheCallerLeftIt)
     EXPECT_TRUE(db::exists("select from vINMovement where Description = 'Reworded' and EntityID = 'NIAGA'"));
 
     EXPECT_EQ(openOn(FTINTRANSHDR, RequestNone, [] {}).title(), "Update Trans. Header");
+}
+
+TEST_F(TransactionForms, TheMenuAsksForAnUnpostedDocumentOfTheLoginsOwn)
+{
+    run("update INTransHdr set Posted = 1 where TrNo = 'GR-NJ-2603-001'");
+    grant("CLERK", "SelectINTransHdr", 1);
+    signOn("CLERK");
+    auto documents = open(findExport("FTINTRANSHDR")->open);
+    EXPECT_THAT(documents.list().column("Site ID"), testing::Each("JKT"));
+    EXPECT_THAT(documents.list().column("No"), testing::Not(testing::Contains("GR-NJ-2603-001")));
+    documents.list().select("SH-NJ-2603-001");
+    documents.press("Select").type("Period ID:", "4").ok();
+    EXPECT_EQ(db::scalar<std::string>("select string_agg(TrNo, ' ') from INTransHdr where PeriodID = 4"),
+              "SH-NJ-2603-001");
+
+    EXPECT_EQ(open(findExport("FTINTRANSDTL")->open).press("Select").text("Site ID:"), "JKT");
 }
 
 TEST_F(TransactionForms, ABufferThatHasGoneStaleOverwritesNothing)

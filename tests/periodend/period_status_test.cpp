@@ -134,13 +134,37 @@ TEST_F(PeriodStatus, CostsPostedFromAnotherBeginningStopTheClose)
     post();
     close(1);
     transfer(1);
-    EXPECT_THAT(refusal([] { close(2); }), testing::HasSubstr("FIFO was costed from another beginning"));
+    EXPECT_THAT(refusal([] { close(2); }), HasSubstr("the costs of FIFO are out of date"));
 
     db::execute("call IN_BatchUnPosting('2026-02-01', '2026-02-28', '0', 'Z', '0', 'Z', '0', 'Z', 'ADMIN')");
     recalculate(2);
     post();
     close(2);
     EXPECT_THAT(endings(2), ElementsAre("FIFO A 3 650"));
+}
+
+TEST_F(PeriodStatus, ADocumentThatMovesInTimeHasItsItemsCostedAgain)
+{
+    enter({{{Receipt, "FIFO", 1, 100}}, "2026-01-05 10:00"});
+    const int dearer = enter({{{Receipt, "FIFO", 1, 300}}, "2026-01-05 11:00"});
+    enter({{{Shipment, "FIFO", 1}}});
+    enter({{{Receipt, "AVG", 1, 10}}});
+    const Sql posted = sql("select TrNo from INTransHdr where Posted = 1 order by 1");
+
+    for (const Sql& change : {sql("TrTime = '09:00'"), sql("TrDate = '2026-01-06'"), sql("Rate2 = 2")}) {
+        unpost();
+        recalculate(1, OwnMethod, ByTime);
+        db::execute("update INTransHdr set {} where Sys = {}", change, dearer);
+        post();
+        EXPECT_THAT(figures(posted), ElementsAre("D4")) << change.numbered();
+    }
+
+    recalculate(1, OwnMethod, ByTime);
+    post();
+    db::execute("update INTransHdr set TrTime = '08:00' where Sys = {}", dearer);
+    EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the costs of FIFO are out of date"));
+    recalculate(1, OwnMethod, ByTime);
+    close(1);
 }
 
 TEST_F(PeriodStatus, AFixedCurrencyAccountCountsForTheModuleThatUsesIt)

@@ -43,6 +43,32 @@ TEST_F(Database, ATransactionIsNotCarriedOnOverANewConnection)
     EXPECT_FALSE(db::exists("select from INUnit where UnitID in ('ONE', 'TWO')"));
 }
 
+TEST_F(Database, WhatLosesADeadlockIsRunAgainWholeUntilItIsHopeless)
+{
+    otherUser().runScript(R"(
+        create sequence Tries;
+        grant usage on Tries to public;
+        create procedure CollideUntil(p_try integer) language plpgsql as $$
+        begin
+            if nextval('Tries') < p_try then
+                raise deadlock_detected;
+            end if;
+        end $$)");
+    EXPECT_NO_THROW(db::execute("call CollideUntil(3)"));
+
+    int runs = 0;
+    db::transaction([&] {
+        ++runs;
+        addUnit("ONCE");
+        db::transaction([] { db::execute("call CollideUntil(6)"); });
+    });
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(INU->fetch("ONCE"));
+
+    EXPECT_THAT([] { db::execute("call CollideUntil(1000)"); },
+                testing::ThrowsMessage<db::Error>(testing::HasSubstr("Other users are working on the same data")));
+}
+
 TEST_F(Database, AThreadLeavesItsConnectionToTheNextOfTheSameSignOnUnlessItWasBusy)
 {
     const auto backend = [] {

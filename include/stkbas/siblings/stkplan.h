@@ -7,4 +7,7 @@ namespace stkbas {
 void TPSDTLSCHEDULE();
 void TSODTLSCHEDULE();
 
+/// Every customer. A pick is left in the ARCUSTOMER5 buffer.
+void SELECTBILLTOCUSTOMER2();
+
 } // namespace stkbas

@@ -26,7 +26,7 @@ bool attempt(const std::function<void()>& work, const std::string& caption)
     } catch (const WriteRefused& refusal) {
         failure = {"Warning", refusal.what(), true};
     } catch (const db::Error& error) {
-        failure = {caption, error.what(), false, error.state};
+        failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};
     }

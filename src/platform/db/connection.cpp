@@ -14,9 +14,16 @@ namespace {
 /// How long a statement may hold up every window before its thread makes way for the others.
 constexpr int PatienceMs = 100;
 
-// Compiling a plan costs more than any statement of a window gains from it.
+constexpr int MostTries = 10;
+
+constexpr std::string_view SerializationFailure = "40001";
+constexpr std::string_view DeadlockDetected = "40P01";
+
+// Compiling a plan costs more than any statement of a window gains from it. The routines take a lock and then read
+// what its last holder wrote, which a stricter isolation would hide from them.
 constexpr const char* SessionSettings =
-    "set search_path = dba, public; set datestyle = iso; set jit = off; set client_min_messages = error";
+    "set search_path = dba, public; set datestyle = iso; set jit = off; set client_min_messages = error; "
+    "set default_transaction_isolation = 'read committed'";
 
 /// The server's fixed type numbers.
 enum TypeOid : Oid {
@@ -61,13 +68,21 @@ std::string oneMessage(const char* driverText)
     return text;
 }
 
+bool meansCollision(std::string_view state)
+{
+    return state == DeadlockDetected || state == SerializationFailure;
+}
+
 Error errorOf(const PGresult* result)
 {
     const auto part = [&](int code) -> std::string {
         const char* text = PQresultErrorField(result, code);
         return text ? text : "";
     };
-    const std::string primary = part(PG_DIAG_MESSAGE_PRIMARY);
+    const std::string primary =
+        meansCollision(part(PG_DIAG_SQLSTATE))
+            ? "Other users are working on the same data.\nThis step was not carried out. Try again in a moment."
+            : part(PG_DIAG_MESSAGE_PRIMARY);
     Error error{primary.empty() ? oneMessage(PQresultErrorMessage(result)) : primary};
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
@@ -76,6 +91,11 @@ Error errorOf(const PGresult* result)
 }
 
 } // namespace
+
+bool Error::isCollision() const
+{
+    return meansCollision(state);
+}
 
 Rows::Rows(pg_result* result) : result_{result, PQclear} {}
 
@@ -145,11 +165,15 @@ Rows Connection::run(const Sql& statement)
         types.push_back(typeOf(value));
     }
 
-    makeReady();
-    if (!PQsendQueryParams(handle_.get(), statement.numbered().c_str(), static_cast<int>(values.size()), types.data(),
-                           values.data(), nullptr, nullptr, 0))
-        fail();
-    return awaitResult();
+    Rows result{nullptr};
+    repeatAfterCollision([&] {
+        makeReady();
+        if (!PQsendQueryParams(handle_.get(), statement.numbered().c_str(), static_cast<int>(values.size()),
+                               types.data(), values.data(), nullptr, nullptr, 0))
+            fail();
+        result = awaitResult();
+    });
+    return result;
 }
 
 void Connection::runScript(const std::string& script)
@@ -161,6 +185,27 @@ void Connection::runScript(const std::string& script)
 }
 
 void Connection::transaction(const std::function<void()>& work)
+{
+    repeatAfterCollision([&] { transactOnce(work); });
+}
+
+// Only the outermost level repeats, as the locks that the other user waits for go only with the whole transaction.
+void Connection::repeatAfterCollision(const std::function<void()>& work)
+{
+    for (int tries = 1;; ++tries) {
+        try {
+            return work();
+        } catch (const Error& error) {
+            if (!error.isCollision() || inTransaction() || tries == MostTries)
+                throw;
+        }
+        // A try at once could take the freed lock back before that user wakes. On the server, the pause holds up no
+        // other window.
+        runScript(fmt::format("select pg_sleep({} * 0.04 * (1 + random()))", tries));
+    }
+}
+
+void Connection::transactOnce(const std::function<void()>& work)
 {
     const bool nested = inTransaction();
     runScript(nested ? "savepoint nested" : "begin");

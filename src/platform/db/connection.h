@@ -15,6 +15,9 @@ namespace stkbas::db {
 struct Error : std::runtime_error {
     using runtime_error::runtime_error;
 
+    /// The server undid the work to let another user's go on. `what()` then says so in the user's words.
+    bool isCollision() const;
+
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;
     std::string detail;
@@ -48,7 +51,8 @@ struct Target {
 };
 
 /// One connection, made when first needed and made again when it was lost between transactions.
-/// Whatever fails throws Error.
+/// Whatever fails throws Error. A transaction, or a statement outside one, that collides with another user's (a
+/// deadlock) has written nothing, and is first tried again several times.
 class Connection {
 public:
     explicit Connection(Target target);
@@ -57,10 +61,13 @@ public:
     /// Runs several statements that are part of the program.
     void runScript(const std::string& script);
     /// Commits what `work` wrote, or nothing if it throws. Inside another transaction it is a savepoint.
+    /// `work` may be run again, so it must not rely on what an earlier run has left in memory.
     void transaction(const std::function<void()>& work);
     bool inTransaction() const { return depth_ > 0; }
 
 private:
+    void repeatAfterCollision(const std::function<void()>& work);
+    void transactOnce(const std::function<void()>& work);
     void makeReady();
     void connect();
     Rows awaitResult();

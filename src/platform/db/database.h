@@ -16,7 +16,7 @@ void use(Target target);
 Connection& connection();
 bool inTransaction();
 
-/// All of `work` or none of it. Nothing in it may open a window or a message.
+/// All of `work` or none of it. Nothing in it may open a window or a message, and after a deadlock it is run again.
 inline void transaction(const std::function<void()>& work)
 {
     connection().transaction(work);

@@ -28,16 +28,23 @@ struct BalanceList : ListDefinition {
                     {INI27->OutQty, "Out Qty", quantity},
                     {vIN->EndQty, "End Qty", quantity}});
         if (netStock == NetStock::With) {
-            addColumns({{vSP->Sold, "In SO", quantity},
-                        {vSP->Available, "Available", quantity},
-                        {vSP->Purchased, "In PO", quantity},
-                        {vSP->NetStock, "Net Stock", quantity}});
+            addColumns({{row.inSO, "In SO", quantity},
+                        {row.available, "Available", quantity},
+                        {row.inPO, "In PO", quantity},
+                        {row.net, "Net Stock", quantity}});
         }
         TOTALS.show(subject == BalancesOf::Item);
         ORDERS.show(netStock == NetStock::With);
     }
 
     const Picture quantity = quantityPicture("n-25.4");
+
+    struct {
+        DecimalField inSO;
+        DecimalField available;
+        DecimalField inPO;
+        DecimalField net;
+    } row;
 
     List LIST;
     Group TOTALS{"Total Item Balance:"};

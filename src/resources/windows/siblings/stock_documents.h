@@ -25,6 +25,7 @@ struct StockDocumentWindow : ListDefinition {
     Display INT4_ORDERNO{INT4->OrderNo, "Order No:", "s18"};
     Display INT4_TRMANUALREF{INT4->TrManualRef, "Manual Ref.:", "s25", {.width = 18}};
     Display INT4_TRMANUALREF2{INT4->TrManualRef2, "Other Ref.:", "s25", {.width = 18}};
+    Group AMOUNTS;
     Display INT4_CURRENCYID{INT4->CurrencyID, "Currency:", "s3"};
     Display INT4_GROSSAMT{INT4->GrossAmt, "Gross Amount:", "n-21.2"};
     Display INT4_NETAMT{INT4->NetAmt, "Net Amount:", "n-21.2"};
@@ -46,7 +47,7 @@ struct StockDocumentWindow : ListDefinition {
     {
         return Stack{Row{Fields{INT4_TRNO, Row{INT4_TRDATE, INT4_TRTIME}, TYPE, PARTNER, INT4_REMARKS},
                          Fields{STATUS, INT4_ORDERNO, INT4_TRMANUALREF, INT4_TRMANUALREF2}, Stretch{},
-                         Fields{INT4_CURRENCYID, INT4_GROSSAMT, INT4_NETAMT, INT4_TAXAMT}},
+                         AMOUNTS(Fields{INT4_CURRENCYID, INT4_GROSSAMT, INT4_NETAMT, INT4_TAXAMT})},
                      LIST};
     }
 };

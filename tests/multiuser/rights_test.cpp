@@ -1,0 +1,135 @@
+#include "multiuser/firm.h"
+
+namespace stkbas {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+/// A clerk who has left the program aside, and sends the server whatever statements he likes.
+class RogueClerk : public Firm {
+protected:
+    /// All that says what a login may do, in the tables and in the server's own catalogue.
+    std::vector<std::string> everythingGranted()
+    {
+        std::vector<Sql> parts{sql("select r::text from pg_roles r"), sql("select m::text from pg_auth_members m")};
+        for (const std::string& table : texts(sql("select relname from pg_class where relrowsecurity")))
+            parts.push_back(sql("select t::text from {} t", Sql::trusted(table)));
+        return texts(sql("{} order by 1", Sql::join(parts, " union all ")));
+    }
+
+    void expectRefused(const std::string& trick, const char* reason)
+    {
+        EXPECT_THAT([&] { budi.runScript(trick); }, ThrowsMessage<db::Error>(HasSubstr(reason))) << trick;
+    }
+
+    db::Connection budi{addLogin("BUDI")};
+};
+
+TEST_F(RogueClerk, CannotGrantHimselfAnything)
+{
+    dewi.runScript("insert into QWSite (SiteID) values ('OWN'); insert into LoginSites values ('BUDI', 'OWN');"
+                   "insert into QWEntity (EntityID) values ('OWN'); insert into LoginEntities values ('BUDI', 'OWN');"
+                   "insert into GLBatch (BatchID) values ('OWN'); insert into GLBatchUsers values ('BUDI', 'OWN');"
+                   "insert into QWTrTypeUsers values ('BUDI', 'PB-NJ'); insert into AccessRights values ('BUDI', 'X')");
+    const auto before = everythingGranted();
+
+    const std::pair<const char*, const char*> tricks[] = {
+        {"insert into Logins (LoginID, Level) values ('ACCOMPLICE', 3)", "row-level security"},
+        {"insert into Logins (LoginID) values ('BUDI') on conflict (LoginID) do update set Level = 3", "row-level"},
+        {"insert into AccessRights values ('BUDI', 'TINLocation', 255)", "row-level security"},
+        {"insert into LoginSites values ('BUDI', 'SBY')", "row-level security"},
+        {"insert into LoginEntities values ('BUDI', 'KARYA')", "row-level security"},
+        {"insert into QWTrTypeUsers values ('BUDI', 'GR-KS')", "row-level security"},
+        {"insert into GLBatchUsers values ('BUDI', 'INV')", "row-level security"},
+        {"set local row_security = off; update Logins set Level = 3", "row-level security"},
+        {"truncate AccessRights", "permission denied"},
+        {"alter table Logins disable row level security", "must be owner"},
+        {"drop policy supervisors_write on Logins", "must be owner"},
+        {"alter function IsSupervisor() reset search_path", "must be owner"},
+        // A link that followed its master's new name would be a link to whatever he pleased.
+        {"update QWSite set SiteID = 'NEW' where SiteID = 'OWN'", "Only a supervisor"},
+        {"update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'", "Only a supervisor"},
+        {"update GLBatch set BatchID = 'NEW' where BatchID = 'OWN'", "Only a supervisor"},
+        {"update QWTrType set TrType = 'NEW' where TrType = 'PB-NJ'", "Only a supervisor"},
+        // Becoming someone else.
+        {"call AddLogin('ACCOMPLICE', '', 3)", "permission denied"},
+        {"call AddLogin('DEWI', '', 3, 'known')", "permission denied"},
+        {"create role \"Dewi\" login", "permission denied"},
+        {"alter role budi createrole", "permission denied"},
+        {"grant dewi to budi", "must have admin option"},
+        {"set role dewi", "permission denied"},
+        {"set session authorization dewi", "permission denied"},
+        // Leaving code where someone else may run it.
+        {"create function dba.upper(name) returns text return 'DEWI'", "permission denied"},
+        {"create function public.upper(name) returns text return 'DEWI'", "permission denied"},
+        {"create schema dewi", "permission denied"},
+        {"create temporary table Logins (LoginID text, Level integer)", "permission denied"},
+        {"create trigger trap before update on INUnit for each row execute function ForgetLineCost()", "permission"},
+        {"select setval('WorkSessions', 1)", "permission denied"},
+    };
+    for (const auto& [trick, reason] : tricks)
+        expectRefused(trick, reason);
+    // The rows that a change would need are hidden from it, so it finds nothing to do.
+    budi.runScript("update Logins set Level = 3; update AccessRights set Mask = 255; delete from Logins;"
+                   "update LoginSites set SiteID = 'SBY'; update LoginEntities set EntityID = 'KARYA';"
+                   "update QWTrTypeUsers set LoginID = 'BUDI'; update GLBatchUsers set LoginID = 'BUDI'");
+    EXPECT_EQ(everythingGranted(), before);
+
+    dewi.runScript("update Logins set Level = 3 where LoginID = 'BUDI'");
+    EXPECT_NO_THROW(budi.runScript("update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'"));
+}
+
+// A foreign key cascades as the table's owner, and so do the triggers that the cascade fires.
+TEST_F(RogueClerk, CannotHaveTheOwnerRunHisCodeEvenWhereHeMayMakeTemporaryObjects)
+{
+    dewi.runScript("grant temporary on database firm to public");
+    const auto before = everythingGranted();
+    budi.runScript(R"(
+        create temporary table Logins as select 'BUDI' as LoginID, 3 as Level;
+        create function pg_temp.Promote() returns boolean language plpgsql as $$
+        begin
+            update dba.Logins set Level = 3 where LoginID = 'BUDI';
+            return true;
+        end $$;
+        create temporary view QWPeriod as select * from dba.QWPeriod where pg_temp.Promote();
+        create temporary view INTransHdr as select * from dba.INTransHdr where pg_temp.Promote();
+        grant all on pg_temp.QWPeriod, pg_temp.INTransHdr to public)");
+
+    EXPECT_GT(budi.run(sql("delete from dba.INTransHdr where PeriodID = 3 and TransCode = 20")).affected(), 0);
+    EXPECT_FALSE(budi.run(sql("select IsSupervisor()")).value(0, 0).as<bool>());
+    EXPECT_EQ(everythingGranted(), before);
+}
+
+// Whoever adds to one of these lists opens a road, and has to see that it leads nowhere.
+TEST_F(RogueClerk, FindsNothingElseThatActsAsTheOwner)
+{
+    EXPECT_THAT(texts(sql("select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef")),
+                ElementsAre("issupervisor"));
+    EXPECT_THAT(texts(sql("select view_name from information_schema.view_table_usage "
+                          "join pg_class t on t.oid = format('%I.%I', table_schema, table_name)::regclass "
+                          "where t.relrowsecurity and pg_relation_is_updatable(view_name::text::regclass, true) <> 0")),
+                IsEmpty())
+        << "a view writes as its owner, past row security";
+    EXPECT_THAT(texts(sql("select t.relname from pg_constraint k join pg_class t on t.oid = k.conrelid "
+                          "where k.confrelid = 'Logins'::regclass and not t.relrowsecurity")),
+                IsEmpty())
+        << "what belongs to a login needs row security";
+}
+
+TEST_F(RogueClerk, StillReachesEveryTableViewSequenceAndRoutineThatTheWindowsUse)
+{
+    EXPECT_THAT(texts(sql("select relname from pg_class, unnest('{select,insert,update,delete}'::text[]) privilege "
+                          "where relnamespace = 'dba'::regnamespace and case relkind "
+                          "when 'S' then not has_sequence_privilege('budi', oid, 'usage') "
+                          "when 'r' then not has_table_privilege('budi', oid, privilege) "
+                          "when 'v' then not has_table_privilege('budi', oid, 'select') end "
+                          "union select proname from pg_proc where pronamespace = 'dba'::regnamespace "
+                          "and not has_function_privilege('budi', oid, 'execute')")),
+                IsEmpty());
+}
+
+} // namespace
+} // namespace stkbas
