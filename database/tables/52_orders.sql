@@ -118,6 +118,7 @@ create table RPTransDtl (
     primary key (SiteID, Sys, LineNo),
     foreign key (SiteID, Sys) references RPTransHdr on update cascade on delete cascade
 );
+create index on RPTransDtl (LocationID) where LocationID is not null;
 create index on RPTransDtl (ProjectID) where ProjectID is not null;
 
 --@ INQUEUELOG INQ "service queue entry"

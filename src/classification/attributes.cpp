@@ -11,15 +11,14 @@ struct Attribute {
     const char* name;
     const Table<AttributeRecord>& table;
     TextField QWSetupRecord::*caption;
-    IdRangeSettings range;
+    const char* rangeSetting;
     const char* report;
 };
 
-constexpr Attribute Sizes{"Size", INITEMSIZE, &QWSetupRecord::ItemSize, {"ItmExt1F", "ItmExt1T"}, "5010020"};
-constexpr Attribute Colors{"Color", INITEMCOLOR, &QWSetupRecord::ItemColor, {"ItmExt2F", "ItmExt2T"}, "5010019"};
-constexpr Attribute Materials{
-    "Material", INITEMMATERIAL, &QWSetupRecord::ItemMaterial, {"ItmExt3F", "ItmExt3T"}, "5010021"};
-constexpr Attribute Motifs{"Motif", INITEMMOTIF, &QWSetupRecord::ItemMotif, {"ItmExt4F", "ItmExt4T"}, "5010022"};
+constexpr Attribute Sizes{"Size", INITEMSIZE, &QWSetupRecord::ItemSize, "ItmExt1", "5010020"};
+constexpr Attribute Colors{"Color", INITEMCOLOR, &QWSetupRecord::ItemColor, "ItmExt2", "5010019"};
+constexpr Attribute Materials{"Material", INITEMMATERIAL, &QWSetupRecord::ItemMaterial, "ItmExt3", "5010021"};
+constexpr Attribute Motifs{"Motif", INITEMMOTIF, &QWSetupRecord::ItemMotif, "ItmExt4", "5010022"};
 
 const TextField& captionOf(const Attribute& attribute)
 {
@@ -46,7 +45,7 @@ void listValues(const Attribute& attribute)
     auto& values = list.rows(w.LIST, value)
                        .editedBy([&] { editValue(attribute); })
                        .sortChoices({{"ID", value.ID}, {"Description", value.Description}});
-    offersRequestedIdRange(list, values, value.ID, attribute.range);
+    offersRequestedIdRange(list, values, value.ID, attribute.rangeSetting);
     list.onOpen([&] {
         QWS->fetch(1);
         list.setTitle(captionOf(attribute));

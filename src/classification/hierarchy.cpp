@@ -1,9 +1,5 @@
 #include "classification/hierarchy.h"
 
-#include "platform/values/text.h"
-
-#include <fmt/format.h>
-
 namespace stkbas {
 namespace {
 
@@ -68,11 +64,6 @@ ItemHierarchy itemHierarchy(HierarchyKind kind)
 bool readHierarchySetUp()
 {
     return INT5->fetch(1);
-}
-
-std::string captionAsPrompt(std::string_view caption)
-{
-    return fmt::format("{}", fmt::join(split(caption, '&'), "&&"));
 }
 
 } // namespace stkbas

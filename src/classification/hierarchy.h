@@ -46,7 +46,4 @@ std::array<ItemHierarchy, 4> itemHierarchies();
 /// Reads the captions and dimensions. Without a set-up row they are all empty, and the result is false.
 bool readHierarchySetUp();
 
-/// A caption as the text of a prompt or tab, where a bare "&" would mark a hot key.
-std::string captionAsPrompt(std::string_view caption);
-
 } // namespace stkbas

@@ -1,5 +1,6 @@
 #include "classification/id_limits.h"
 
+#include "frame/classifying.h"
 #include "platform/values/text.h"
 #include "records/suite.h"
 
@@ -31,16 +32,11 @@ Level refuseOverlongId(Entry& id, const TextField& caption)
 
 } // namespace
 
-void offersRequestedIdRange(ListFrame& list, SqlList& rows, const Field& id, IdRangeSettings range)
+void offersRequestedIdRange(ListFrame& list, SqlList& rows, const Field& id, const char* setting)
 {
     if (list.request() != RequestSelect || !std::exchange(LookupRangeRequested, false))
         return;
-    list.onOpen([&rows, &id, range] {
-        const auto bound = [&](const char* key, const char* otherwise) {
-            return GETENTCONFIG(key, GLO->CurrentEntityID, otherwise).to(id.type().kind);
-        };
-        rows.where(between(id, bound(range.from, "0"), bound(range.to, "9999999")));
-    });
+    list.onOpen([&rows, &id, setting] { rows.where(EntityIdRange{setting, id}.condition()); });
 }
 
 void limitsIdToItsComponent(FormFrame& form, Button& ok, Entry& id, const TextField& caption)

@@ -6,15 +6,9 @@
 /// The two limits on the IDs of masters and attributes.
 namespace stkbas {
 
-/// The entity's settings that hold the lowest and the highest ID on offer.
-struct IdRangeSettings {
-    const char* from;
-    const char* to;
-};
-
-/// Has a lookup take up LookupRangeRequested, and if it was raised offer only the current entity's range of `id`.
+/// Has a lookup take up LookupRangeRequested, and if it was raised offer only the EntityIdRange of `setting`.
 /// The flag is lowered at once, so that a list which then fails to open does not leave it to the next lookup.
-void offersRequestedIdRange(ListFrame& list, SqlList& rows, const Field& id, IdRangeSettings range);
+void offersRequestedIdRange(ListFrame& list, SqlList& rows, const Field& id, const char* setting);
 
 /// Has a form refuse, whatever its request, an ID that is too long for the component of the automatic item ID that is
 /// named like `caption`. That is a field of a one-row set-up table, which is read for every check.

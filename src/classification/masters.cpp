@@ -1,6 +1,7 @@
 #include "resources/windows/classification/masters.h"
 
 #include "classification/id_limits.h"
+#include "frame/classifying.h"
 #include "stkbas/classification.h"
 
 namespace stkbas {
@@ -11,18 +12,18 @@ using enum HierarchyKind;
 /// What tells the windows of one master from those of the others.
 struct Master {
     HierarchyKind kind;
-    IdRangeSettings range;
+    const char* rangeSetting;
     const char* report;
     const char* exitText = "E&xit";
     /// The number in the first level's prompt while there is no set-up row.
     int firstPlaceholder = 1;
 };
 
-constexpr Master GroupMaster{Groups, {"ItmGrpF", "ItmGrpT"}, "5010007"};
+constexpr Master GroupMaster{Groups, "ItmGrp", "5010007"};
 constexpr Master CategoryMaster{
-    .kind = Categories, .range = {"ItmCatF", "ItmCatT"}, .report = "5010008", .firstPlaceholder = 3};
-constexpr Master BrandMaster{Brands, {"ItmBrnF", "ItmBrnT"}, "5010009"};
-constexpr Master ModelMaster{.kind = Models, .range = {"ItmModF", "ItmModT"}, .report = "5010010", .exitText = "Exit"};
+    .kind = Categories, .rangeSetting = "ItmCat", .report = "5010008", .firstPlaceholder = 3};
+constexpr Master BrandMaster{Brands, "ItmBrn", "5010009"};
+constexpr Master ModelMaster{.kind = Models, .rangeSetting = "ItmMod", .report = "5010010", .exitText = "Exit"};
 
 void askForLevelsInUse(ClassificationMasterForm& w, const ItemHierarchy& hierarchy)
 {
@@ -30,7 +31,7 @@ void askForLevelsInUse(ClassificationMasterForm& w, const ItemHierarchy& hierarc
         return;
     for (int number = 1; Drop & drop : w.SEGMENTS) {
         const TextField& caption = hierarchy.level(number++).caption;
-        drop.setText(captionAsPrompt(caption.get()));
+        drop.setText(captionAsPrompt(caption));
         drop.show(!caption.empty());
         drop.setRequired(!caption.empty());
     }
@@ -70,7 +71,7 @@ private:
                                .sortChoices(master.kind == Groups ? groupSortChoices() : plainSortChoices());
         for (const SegmentLevel& level : hierarchy.levels)
             masters.join(level.table, {level.segment});
-        offersRequestedIdRange(*this, masters, hierarchy.id, master.range);
+        offersRequestedIdRange(*this, masters, hierarchy.id, master.rangeSetting);
         onOpen({this, &MasterList::showCaptions});
         prints(w.PRINT, master.report, "Master Item " + hierarchy.name);
     }

@@ -7,15 +7,14 @@ namespace {
 
 /// A list of a whole table, in the order of its key or, on the second tab, of a relation.
 template <class D>
-class TwoOrderSelector : public ListProcedure<D> {
+class TwoOrderSelector : public PlainListProcedure<D> {
 public:
     TwoOrderSelector(std::string name, auto& table, std::vector<Order> byRelation, const auto&... arguments)
-        : ListProcedure<D>{std::move(name), table, arguments...}, rows_{this->rows(this->w.BROWSE, table)}
+        : PlainListProcedure<D>{std::move(name), table, table, arguments...}
     {
         const Field& key = *table.keyFields().front();
         this->afterAccepted(this->w.BY_KEY, [this, &key] { reorder({key}); });
         this->afterAccepted(this->w.BY_RELATION, [this, byRelation] { reorder(byRelation); });
-        this->beforeClose({this, &TwoOrderSelector::completeUnlessSelecting});
     }
 
     /// Has typing on the second tab look for this field, and not for the first of the order.
@@ -25,22 +24,16 @@ public:
     {
         if (!relationLocator_ || !this->w.BY_RELATION.current)
             return false;
-        rows_.moveTo(sql("upper({}) >= upper({})", column(*relationLocator_), text));
+        this->rows_.moveTo(sql("upper({}) >= upper({})", column(*relationLocator_), text));
         return true;
     }
 
 private:
-    void reorder(std::vector<Order> order) { rows_.orderBy(std::move(order)).perform(ListSource::Command::First); }
-
-    Level completeUnlessSelecting()
+    void reorder(std::vector<Order> order)
     {
-        if (this->request() == RequestSelect)
-            return LevelOk;
-        this->close(ResponseCompleted);
-        return LevelStay;
+        this->rows_.orderBy(std::move(order)).perform(ListSource::Command::First);
     }
 
-    SqlList& rows_;
     const Field* relationLocator_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "resources/windows/classification/set_up.h"
 
+#include "frame/classifying.h"
 #include "stkbas/classification.h"
 
 #include <algorithm>
@@ -62,12 +63,12 @@ private:
     static void nameLevelPrompts(HierarchyControls& controls)
     {
         for (int number = 1; Entry & entry : controls.LEVELS)
-            entry.setText(fmt::format("{} {}", captionAsPrompt(controls.hierarchy.caption.get()), number++));
+            entry.setText(fmt::format("{} {}", captionAsPrompt(controls.hierarchy.caption), number++));
     }
 
     static void showTabByCaption(HierarchyControls& controls)
     {
-        controls.TAB.setText(captionAsPrompt(controls.hierarchy.caption.get()));
+        controls.TAB.setText(captionAsPrompt(controls.hierarchy.caption));
         controls.TAB.show(!controls.hierarchy.caption.empty());
     }
 
@@ -91,7 +92,9 @@ private:
         if (!level.caption.empty() || CHECKITEMGROUP(level.name) == 0)
             return LevelOk;
         level.caption.set(original(level.caption));
-        return stayOn(entry);
+        entry.select();
+        // A level that was stored without a caption may stay so.
+        return level.caption.empty() ? LevelOk : LevelStay;
     }
 
     /// A first level shares its dimension with no level of its own hierarchy, and with no other first level.

@@ -1,7 +1,7 @@
 #include "items/classifiers.h"
 
+#include "frame/classifying.h"
 #include "platform/tables/globals.h"
-#include "platform/tables/settings.h"
 #include "platform/values/text.h"
 #include "records/classification.h"
 #include "records/suite.h"
@@ -21,11 +21,7 @@ void chooseBaseComponent(const std::string& type)
 
 bool ItemClassifier::inEntitysRange(const Value& id) const
 {
-    const Value from = GETENTCONFIG(fmt::format("{}F", range), GLO->CurrentEntityID, 0);
-    const Value to = GETENTCONFIG(fmt::format("{}T", range), GLO->CurrentEntityID, 9'999'999);
-    if (id.kind() == Kind::Text)
-        return from.text() <= id.text() && id.text() <= to.text();
-    return from.integer() <= id.integer() && id.integer() <= to.integer();
+    return EntityIdRange{range, key}.contains(id);
 }
 
 void ItemClassifier::browse() const

@@ -1,5 +1,6 @@
 #include "items/item_form.h"
 
+#include "frame/classifying.h"
 #include "frame/in_use.h"
 #include "frame/rules.h"
 #include "items/item_defaults.h"
@@ -174,7 +175,7 @@ void ItemForm::setUpHierarchies()
         if (used)
             w.HIERARCHIES.show();
         if (captioned)
-            code.entry.setText(hierarchy.caption.value().text());
+            code.entry.setText(captionAsPrompt(hierarchy.caption));
         picksFrom(hierarchy, code.entry);
         looksUp(code, hierarchy.key, hierarchy.description, [&] { hierarchy.browse(); });
     }
@@ -190,7 +191,7 @@ void ItemForm::setUpAttributes()
         row.all.show(!attribute.caption.empty());
         if (!attribute.caption.empty())
             w.ATTRIBUTES.show();
-        row.entry.setText(attribute.caption.value().text());
+        row.entry.setText(captionAsPrompt(attribute.caption));
         row.button.show(attribute.isPicked());
         if (attribute.isPicked()) {
             picksFrom(attribute, row.entry);

@@ -1,5 +1,6 @@
 #include "resources/windows/pricing/price_master_copy.h"
 
+#include "frame/classifying.h"
 #include "platform/values/text.h"
 #include "pricing/rules.h"
 #include "records/classification.h"
@@ -52,8 +53,8 @@ private:
     {
         onOpen([&] {
             if (!caption.empty()) {
-                range.from.ID.setText(fmt::format("From {}:", caption));
-                range.to.ID.setText(fmt::format("To {}:", caption));
+                range.from.ID.setText(fmt::format("From {}:", captionAsPrompt(caption)));
+                range.to.ID.setText(fmt::format("To {}:", captionAsPrompt(caption)));
             }
             std::ignore = attempt([&] {
                 std::tie(range.from.id, range.to.id) = db::row<int, int>("select min({}), max({}) from {}", column(key),

@@ -114,8 +114,11 @@ private:
                             .ofKind(AccountKind::WipOrVariance)
                             .ofEntity(INW->EntityID);
 
-        // Posted, as the entry must be on show before it can take the cursor.
-        const auto retest = [this, &account] { post([&account] { return isWip() ? account.require() : LevelOk; }); };
+        // Posted, as the entry must be on show before it can take the cursor. An account that stock has locked is
+        // not tested: once cleared it could not be entered again.
+        const auto retest = [this, &account] {
+            post([this, &account] { return w.WIP.ENTRY.editable() ? account.require() : LevelOk; });
+        };
         onChange(w.INL_LOCATIONTYPE, retest);
         onChange(w.WHSSTR, retest);
         if (changing())

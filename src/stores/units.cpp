@@ -30,16 +30,7 @@ void FTINUNIT()
 
 void SELECTINUNIT()
 {
-    ListProcedure<UnitSelector> list{"SelectINUnit"};
-    list.rows(list.window().LIST, INU);
-    if (list.request() != RequestSelect) {
-        // Nothing was asked of it, so leaving it cancels nothing.
-        list.beforeClose([&] {
-            list.close(ResponseCompleted);
-            return LevelStay;
-        });
-    }
-    list.run();
+    PlainListProcedure<UnitSelector>{"SelectINUnit", INU}.run();
 }
 
 } // namespace stkbas

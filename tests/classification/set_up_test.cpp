@@ -77,6 +77,15 @@ TEST_F(HierarchySetUp, ACaptionStaysWhileItsTablesHoldRows)
     EXPECT_EQ(response(), ResponseCompleted);
 }
 
+TEST_F(HierarchySetUp, ALevelWithRowsThatWasStoredWithoutACaptionCanBeLeftSo)
+{
+    otherUser().runScript("insert into INItemGroup2 values ('A')");
+    auto form = open(FINTABLENAMES).type("Department 2", "Lane").type("Department 2", "");
+    EXPECT_EQ(message().text, "Item Group2 Structure already exist.");
+    form.ok();
+    EXPECT_EQ(response(), ResponseCompleted);
+}
+
 TEST_F(HierarchySetUp, ACaptionStaysWhenItsTablesCannotBeCounted)
 {
     otherUser().runScript("revoke select on INItemGroup2 from tolvo_user");

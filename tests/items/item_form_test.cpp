@@ -147,10 +147,10 @@ TEST_F(ItemForms, TheChoicesAndThePlanningTabFollowTheTypeAndTheValuation)
 
 TEST_F(ItemForms, TheSetUpNamesAndHidesTheClassifiers)
 {
-    otherUser().runScript("update INTableNames set Group0 = 'Family', Brand = '';"
+    otherUser().runScript("update INTableNames set Group0 = 'R&D', Brand = '';"
                           "update QWSetup set ItemMotif = '', UseItemSize_ = 0");
     auto form = editUnused("ItemBrandID = null");
-    EXPECT_EQ(form.text(Where{"Family"}.next(2)), "Rattan and Office");
+    EXPECT_EQ(form.text(Where{"R&D"}.next(2)), "Rattan and Office");
     EXPECT_FALSE(form.visible(INI26->ItemBrandID) || form.visible(INI26->MOTIF) || form.visible("Base Component 2:"));
     form.type("Size", "Extra wide").ok();
     INI26->fetch("NEW");

@@ -124,6 +124,16 @@ TEST_F(Locations, AWipAccountMustBeAnOpenWipAccountOfTheWarehousesEntity)
     EXPECT_EQ(form.choose("Warehouse:", "Surabaya Depot").text(Account), "0");
 }
 
+TEST_F(Locations, AWipAccountThatStockHasLockedIsKeptThoughItIsBlockedSince)
+{
+    otherUser().runScript(R"(
+        insert into INItemBalance (ItemID, LocationID, PeriodID, InQty) select min(ItemID), 'SPARE-WIP', 1, 5 from INItem;
+        update GLCOA set Blocked = 1 where COAID = 21370)");
+    edit("SPARE-WIP").check("Blocked").ok();
+    EXPECT_EQ(stored("SPARE-WIP").Blocked, 1);
+    EXPECT_EQ(INL->WIP_Acc, 21370);
+}
+
 TEST_F(Locations, TheFormsDifferInWhatTheyAskOfAWipAccount)
 {
     edit("SPARE-WIP").choose("Location Type", "Transit").ok();

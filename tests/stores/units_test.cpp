@@ -171,6 +171,8 @@ TEST_F(UnitSets, ThePlainSetFormLooksItsBaseUnitUp)
     EXPECT_EQ(form.focus(), "Base Unit:");
 
     units = form.type("Base Unit:", "NONE").top();
+    units.list().clickHeader("Description");
+    EXPECT_EQ(units.list().column("Unit ID").at(2), "CM") << "It has one order.";
     units.typeText("r");
     EXPECT_EQ(units.list().selected("Unit ID"), "ROLL");
     units.press("Select");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/classifying.h"
 #include "frame/list.h"
 #include "records/classification.h"
 #include "records/items.h"
@@ -57,10 +58,10 @@ struct ItemPanel {
             .join(INI17, {INI26->ItemBrandID});
         window.onOpen([this] {
             INT5->fetchWhere(sql("true"));
-            INI24_DESCRIPTION.setText(INT5->Group0);
-            INI25_DESCRIPTION.setText(INT5->Category);
-            INI17_DESCRIPTION.setText(INT5->Brand);
-            INI23_DESCRIPTION.setText(INT5->Model);
+            INI24_DESCRIPTION.setText(captionAsPrompt(INT5->Group0));
+            INI25_DESCRIPTION.setText(captionAsPrompt(INT5->Category));
+            INI17_DESCRIPTION.setText(captionAsPrompt(INT5->Brand));
+            INI23_DESCRIPTION.setText(captionAsPrompt(INT5->Model));
         });
     }
 

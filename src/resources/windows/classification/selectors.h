@@ -1,26 +1,22 @@
 #pragma once
 
 #include "classification/hierarchy.h"
-#include "frame/list.h"
+#include "frame/plain_list.h"
 #include "records/ledger.h"
 
 namespace stkbas {
 
 /// A list that is ordered by its tabs alone, which bear the names of the table's key and of one of its relations.
-struct KeyTabsSelector : ListDefinition {
+struct KeyTabsSelector : PlainListDefinition {
     KeyTabsSelector(const TableInfo& table, std::string_view tableName, std::string_view related,
                     std::initializer_list<ListColumn> columns)
-        : ListDefinition{fmt::format("Select a {} Record", tableName)}, BY_KEY{fmt::format("{}:KEY1", table.prefix)},
-          BY_RELATION{fmt::format("{}:FK_{}_REF_{}", table.prefix, table.label, related)}, BROWSE{columns}
-    {
-        SEARCH.hide();
-        for (ListColumn& column : BROWSE.columns)
-            column.sortable = false;
-    }
+        : PlainListDefinition{fmt::format("Select a {} Record", tableName), columns}, BY_KEY{fmt::format("{}:KEY1",
+                                                                                                         table.prefix)},
+          BY_RELATION{fmt::format("{}:FK_{}_REF_{}", table.prefix, table.label, related)}
+    {}
 
     Page BY_KEY;
     Page BY_RELATION;
-    List BROWSE;
 
     Layout layout() override { return Stack{Tabs{BY_KEY, BY_RELATION}, BROWSE}; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/form.h"
-#include "frame/list.h"
+#include "frame/plain_list.h"
 #include "records/stores.h"
 
 namespace stkbas {
@@ -17,15 +17,18 @@ struct UnitList : ListDefinition {
     Layout layout() override { return LIST; }
 };
 
-struct UnitSelector : UnitList {
+struct UnitSelector : PlainListDefinition {
     UnitSelector()
+        : PlainListDefinition{"Select a INUnit Record",
+                              {
+                                  {INU->UnitID, "Unit ID", "s5"},
+                                  {INU->Description, "Description", "s25"},
+                              }}
     {
-        title = "Select a INUnit Record";
-        SEARCH.hide();
         EXIT.setText("Exit");
     }
 
-    Layout layout() override { return Tab{"INU:KEY1", LIST}; }
+    Layout layout() override { return Tab{"INU:KEY1", BROWSE}; }
 };
 
 struct UnitForm : FormDefinition {
