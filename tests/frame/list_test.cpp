@@ -154,7 +154,7 @@ TEST_F(Lists, TheLocatorTakesNumbersAndCodesAsTheColumnShowsThem)
     EXPECT_EQ(window.type("Search:", "three").list().column("ID"), Texts{});
 
     window = openSets([](auto&, SetsWithUnits& w) {
-        w.LIST.column(INU2->Q).choices = {{"Nearly six", 5}, {"Six", 6}};
+        w.LIST.column(INU2->Q) = {INU2->Q, "Q", Choices{{"Nearly six", 5}, {"Six", 6}}};
     });
     window.list().clickHeader("Q");
     EXPECT_EQ(window.type("Search:", "SI").list().column("Q"), (Texts{"Nearly six", "Nearly six", "Six", "Six"}));

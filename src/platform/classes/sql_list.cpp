@@ -229,6 +229,7 @@ Sql SqlList::searchCondition() const
     const Field& field = *view_.order.front().field;
     const Sql key = view_.sortKey(field);
     const auto shown = std::ranges::find(control_.columns, &field, &ListColumn::field);
+    // A column of codes is searched by their texts; one of figures that has a word for some value, by figure.
     if (shown != control_.columns.end() && !shown->choices.empty() &&
         shown->picture.family() == Picture::Family::Text) {
         Sql named = sql("false");
