@@ -38,7 +38,6 @@ const std::map<std::string, std::string> GuardedTables{
     {"TINPRICELIST", "INPriceList"},
     {"TQWPROJECTS", "QWProjects"},
     {"TQWPROJECTGROUP", "QWProjectsGroup"},
-    {"TINSALESTARGET", "INSalesTarget"},
 };
 
 /// Notes every failure but a refusal: by the data, or by a routine in the user's words.
