@@ -59,7 +59,7 @@ std::vector<Choice> choicesOf(const db::Rows& rows)
 /// The one that the login last chose, if that is still on offer, or else the first.
 Value usual(const std::vector<Choice>& choices, const char* entry)
 {
-    const Value last = GETPRESERVED(Module, entry, "", Section);
+    Value last = GETPRESERVED(Module, entry, "", Section);
     if (std::ranges::find(choices, last, &Choice::id) != choices.end())
         return last;
     return choices.empty() ? Value{} : choices.front().id;

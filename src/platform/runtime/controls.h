@@ -62,6 +62,8 @@ public:
     /// The prompt before an input or display, and the caption of any other control.
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    /// Before the window opens.
+    void setTip(std::string tip) { traits_.tip = std::move(tip); }
     const Traits& traits() const { return traits_; }
 
     /// Moves the cursor here and brings the control's tab forward.
@@ -221,6 +223,7 @@ struct ListColumn : Guarded {
 
     Field* field;
     std::string header;
+    std::string tip;
     Picture picture = "s20";
     Choices choices;
     std::string icon;

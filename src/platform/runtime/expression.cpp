@@ -46,7 +46,7 @@ public:
 
     Value result()
     {
-        const Value value = comparison();
+        Value value = comparison();
         if (!trimmed(rest_).empty())
             fail(fmt::format("\"{}\" is not expected", trimmed(rest_)));
         return value;
@@ -55,7 +55,7 @@ public:
 private:
     Value comparison()
     {
-        const Value a = joining();
+        Value a = joining();
         for (const std::string_view sign : {"<>", "<=", ">=", "<", ">", "="}) {
             if (take(sign)) {
                 const std::strong_ordering order = compare(a, joining());
@@ -105,17 +105,14 @@ private:
     {
         if (++depth_ > DeepestNesting)
             fail("it is nested too deeply");
-        const Value value = take("-")   ? Value{-number(operand())}
-                            : take("(") ? enclosed()
-                            : take("'") ? quoted()
-                                        : word();
+        Value value = take("-") ? Value{-number(operand())} : take("(") ? enclosed() : take("'") ? quoted() : word();
         --depth_;
         return value;
     }
 
     Value enclosed()
     {
-        const Value value = comparison();
+        Value value = comparison();
         if (!take(")"))
             fail("a parenthesis is never closed");
         return value;

@@ -16,7 +16,9 @@ Layout::Layout() = default;
 Layout::Layout(Control& single) : control{&single} {}
 Layout::Layout(const char* label) : Layout{owning(std::make_shared<Label>(label))} {}
 Layout::Layout(const Layout&) = default;
+Layout::Layout(Layout&&) noexcept = default;
 Layout& Layout::operator=(const Layout&) = default;
+Layout& Layout::operator=(Layout&&) noexcept = default;
 Layout::~Layout() = default;
 
 Layout::Layout(Shape kind, std::vector<Layout> content, Control* container)

@@ -17,7 +17,9 @@ struct Layout {
     Layout(const char* label);
     Layout(Shape kind, std::vector<Layout> content, Control* container = nullptr);
     Layout(const Layout&);
+    Layout(Layout&&) noexcept;
     Layout& operator=(const Layout&);
+    Layout& operator=(Layout&&) noexcept;
     ~Layout();
 
     Shape shape = Shape::Single;

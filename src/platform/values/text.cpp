@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <ranges>
 
 namespace stkbas {
 namespace {
@@ -49,8 +48,8 @@ std::string lower(std::string_view text)
 std::vector<std::string> split(std::string_view text, char separator)
 {
     std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, separator))
-        parts.emplace_back(part.begin(), part.end());
+    for (std::size_t start = 0; !text.empty() && start <= text.size(); start += parts.back().size() + 1)
+        parts.emplace_back(text.substr(start, text.find(separator, start) - start));
     return parts;
 }
 

@@ -63,6 +63,8 @@ public:
             return {};
         if (role == Qt::TextAlignmentRole)
             return (sideOf(column(section)) | Qt::AlignBottom).toInt();
+        if (role == Qt::ToolTipRole)
+            return translated(column(section).tip);
         if (role != Qt::DisplayRole)
             return {};
         // A header may have a line above it that names a group of columns; each is a text of its own.

@@ -24,7 +24,9 @@ struct PriceGiftForm : FormDefinition {
     PriceGiftForm()
     {
         OK.setText("&OK");
+        OK.setTip("Accept data and close the window");
         CANCEL.setText("&Cancel");
+        CANCEL.setTip("Cancel operation");
     }
 
     TextField description{250};

@@ -8,7 +8,7 @@
 namespace stkbas {
 
 struct PriceMasterList : ListDefinition {
-    PriceMasterList() : ListDefinition{"Price Master "} {}
+    PriceMasterList() : ListDefinition{"Price Master "} { LIST.column(INP3->MixItemBonus).tip = "Mix Item Bonus"; }
 
     Page SALES{"&Sales"};
     Page PURCHASE{"&Purchase"};
