@@ -130,9 +130,10 @@ void saveItemDefaults()
 void loadItemDefaults()
 {
     const bool perLogin = keptPerLogin();
+    const INICLASS file{File};
     for (const Default& each : defaults()) {
         const Value stored = perLogin ? GETPRESERVED(Module, each.entry, each.field, each.section)
-                                      : INICLASS{File}.fetch(each.section, each.entry, each.field);
+                                      : file.fetch(each.section, each.entry, each.field);
         each.field.set(clipped(stored.text()));
     }
 }

@@ -55,6 +55,7 @@ private:
 
     // OK.
     void hookChecks();
+    Level requireValuation();
     Level requireHierarchies();
     Level requireUnitsAndCurrencies();
     Level requirePlanning();

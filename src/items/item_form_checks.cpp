@@ -18,7 +18,7 @@ void ItemForm::hookChecks()
 {
     checks({
         mustFill(w.INI26_ITEMTYPE),
-        [this] { return requireValue(w.INI26_VALUEMTD); },
+        {this, &ItemForm::requireValuation},
         {this, &ItemForm::requireHierarchies},
         mustFill(w.INI26_CLASSID.entry),
         [this] { return ING->fetch(INI26->GL_GroupID) ? LevelOk : stayOn(w.INI26_GL_GROUPID.entry); },
@@ -36,6 +36,13 @@ void ItemForm::hookChecks()
     });
     // Last of all, so that an OK that is refused uses up no number.
     beforeSave({this, &ItemForm::fetchAutomaticId});
+}
+
+/// Standard cost that is left over from another item type shows as no choice, and counts as none.
+Level ItemForm::requireValuation()
+{
+    const bool leftOver = changed(INI26->ItemType) && w.INI26_VALUEMTD.editable() && !w.INI26_VALUEMTD.chosen();
+    return leftOver ? stayOn(w.INI26_VALUEMTD) : requireValue(w.INI26_VALUEMTD);
 }
 
 Level ItemForm::requireHierarchies()

@@ -145,6 +145,20 @@ TEST_F(ItemForms, TheChoicesAndThePlanningTabFollowTheTypeAndTheValuation)
     EXPECT_EQ(form.ok().focus(), "Item Type:");
 }
 
+TEST_F(ItemForms, AnItemThatIsNoLongerManufacturedNeedsAnotherValuationThanStandardCost)
+{
+    auto form = editUnused("ItemType = 2, ValueMtd = 'STD', Lot_ = 1");
+    form.choose("Item Type:", "Normal").ok();
+    ASSERT_TRUE(form.isOpen());
+    EXPECT_EQ(form.focus(), "Valuation Method:");
+    form.choose("Valuation Method:", "FIFO").ok();
+    EXPECT_EQ(response(), ResponseCompleted);
+
+    // Switching manufacturing off does not bar changes to the items that were made at standard cost.
+    configure("PP_UseMFModule", 0);
+    EXPECT_FALSE(editUnused("ItemType = 2, ValueMtd = 'STD', Lot_ = 1").ok().isOpen());
+}
+
 TEST_F(ItemForms, TheSetUpNamesAndHidesTheClassifiers)
 {
     otherUser().runScript("update INTableNames set Group0 = 'R&D', Brand = '';"

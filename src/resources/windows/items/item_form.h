@@ -13,10 +13,8 @@ struct ItemFormWindow : FormDefinition {
 
     /// A code with its lookup button, and the description of the row that it names.
     struct Code {
-        Code(Field& field, std::string prompt, Picture picture, int descriptionWidth = 64)
-            : entry{field, std::move(prompt), picture, {.width = 10}}, shown{description,
-                                                                             "s100",
-                                                                             {.width = descriptionWidth}}
+        Code(Field& field, std::string prompt, Picture picture)
+            : entry{field, std::move(prompt), picture, {.width = 10}}
         {}
 
         Layout row() { return all(Row{entry, button, shown}); }
@@ -25,7 +23,7 @@ struct ItemFormWindow : FormDefinition {
         Group all;
         Entry entry;
         Button button{"..."};
-        Display shown;
+        Display shown{description, "s100", {.width = 64}};
     };
 
     /// One of the four attributes. Its prompt is its caption in the set-up.
@@ -85,7 +83,7 @@ struct ItemFormWindow : FormDefinition {
     Drop TAXGROUP_{INI26->Tax_GroupID, "Tax Group:", {}, {.width = 25}};
 
     Group GROUP9_UNITPRICE;
-    Code INI26_UNITSETID{INI26->UnitSetID, "Unit Set ID:", "s5", 64};
+    Code INI26_UNITSETID{INI26->UnitSetID, "Unit Set ID:", "s5"};
     Drop INI26_INVENTORY_UNIT{INI26->Inventory_Unit, "Inventory Unit:"};
     CheckBox INI26_PROTECTSTDCOST_{INI26->PROTECTSTDCOST_, "Protect Standard Cost"};
     Entry INI26_UNIT2{INI26->Unit2, "Secondary Unit:", "s5", {.width = 10}};
