@@ -22,11 +22,13 @@ void SELECTCURRENCY();
 void SELECTMACHINE(const std::string& workCenter);
 void SELECTTOOLKIT();
 
-/// Opens TBOM beside the caller, and notes its thread in `GLO->ToKill`.
+/// The bill of material of the item that is in `GLO->ItemID` when it begins to run.
+void TBOM();
+/// Opens that window beside the caller, and notes its thread in `GLO->ToKill`. The item goes with the start, so a
+/// later start cannot replace it.
 void startBillOfMaterial(const std::string& parent);
-void TBOM(const std::string& parent);
-/// A new line belongs to `parent`.
-void FTBOM(const std::string& parent);
+/// A new line belongs to the item in `GLO->ItemID`.
+void FTBOM();
 /// Copies the revision of the line in the INBOM buffer.
 void PRECOPYBOM();
 /// Copies from the item in the INITEM buffer.

@@ -168,9 +168,14 @@ private:
 
 } // namespace
 
-void FTBOM(const std::string& parent)
+void manufacturing::editBillLine(const std::string& parent)
 {
     BillLineForm{parent}.run();
+}
+
+void FTBOM()
+{
+    editBillLine(std::string{GLO->ItemID.get()}); // a copy, as all threads share the global
 }
 
 } // namespace stkbas

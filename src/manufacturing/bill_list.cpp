@@ -1,17 +1,12 @@
+#include "manufacturing/rules.h"
 #include "resources/windows/manufacturing/bills.h"
 #include "stkbas/codes.h"
 #include "stkbas/manufacturing.h"
 
 namespace stkbas {
+namespace {
 
-void startBillOfMaterial(const std::string& parent)
-{
-    GLO->ItemID = parent;
-    GLO->ToKill.push_back(start([parent] { TBOM(parent); }));
-    ++GLO->KillCount;
-}
-
-void TBOM(const std::string& parent)
+void listBillOf(const std::string& parent)
 {
     ListProcedure<BillListWindow> list{"TBOM"};
     auto& w = list.window();
@@ -27,7 +22,7 @@ void TBOM(const std::string& parent)
     const SqlList& lines = list.rows(w.LIST, BOM)
                                .join(CMP, {BOM->ItemID})
                                .where(equals(BOM->ParentID, parent) && sql("CMP.Blocked = 0"))
-                               .editedBy([&] { FTBOM(parent); })
+                               .editedBy([&] { manufacturing::editBillLine(parent); })
                                .rowNeededBy(w.COPYBOM)
                                .sortChoices({{"Item ID", BOM->ItemID},
                                              {"Qty", BOM->Qty},
@@ -45,9 +40,24 @@ void TBOM(const std::string& parent)
 
     // The report takes the window's own item, which no other window can replace; one registered on GLO works too.
     list.bind("LOC:ItemID", w.parent);
+    list.bind("session_", w.session);
     list.beforeAccepted(w.PRINT, [&] { GLO->ItemID = parent; });
     list.prints(w.PRINT, "5010002", "Master BOM");
     list.run();
+}
+
+} // namespace
+
+void TBOM()
+{
+    listBillOf(std::string{GLO->ItemID.get()}); // a copy, as all threads share the global
+}
+
+void startBillOfMaterial(const std::string& parent)
+{
+    GLO->ItemID = parent;
+    GLO->ToKill.push_back(start([parent] { listBillOf(parent); }));
+    ++GLO->KillCount;
 }
 
 } // namespace stkbas

@@ -16,6 +16,8 @@ void updating(std::string_view what, const Sql& statement)
     try {
         db::connection().run(statement);
     } catch (const db::Error& error) {
+        if (error.isCollision())
+            throw; // as it is, so that the save is tried again
         throw db::Error{fmt::format("Updating {} : {}", what, error.what())};
     }
 }

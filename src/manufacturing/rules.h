@@ -8,6 +8,9 @@ namespace stkbas::manufacturing {
 /// The `Sys` of the routing that the thread's line form has chosen, or 0. SELECTOPERATION lists its operations.
 extern ThreadLocal<std::int64_t> SelectedRoutingSys;
 
+/// FTBOM, for a caller that names a new line's parent itself.
+void editBillLine(const std::string& parent);
+
 /// As messages write it.
 std::string dateText(Date date);
 

@@ -1,5 +1,6 @@
 #include "resources/windows/manufacturing/selectors.h"
 
+#include "frame/sort_choices.h"
 #include "manufacturing/rules.h"
 #include "records/items.h"
 #include "records/manufacturing.h"
@@ -28,10 +29,7 @@ public:
     /// Offers every column under "Sort By".
     Selector& sortable()
     {
-        std::vector<SqlList::SortChoice> choices;
-        for (const ListColumn& shown : w.LIST.columns)
-            choices.push_back({shown.header, *shown.field});
-        rows_.sortChoices(std::move(choices));
+        rows_.sortChoices(everyColumnOf(w.LIST));
         return *this;
     }
 

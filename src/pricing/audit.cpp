@@ -13,8 +13,10 @@ void audits(FormFrame& form, AuditText text)
                 db::execute("call QWInsert_QWExceptionLogLogin(0, {}, 'IN', 'Master', 'Price Master', {})", line,
                             GLO->CurrentLogin);
             });
-        } catch (const db::Error&) {
-            // Only the inner transaction is undone.
+        } catch (const db::Error& error) {
+            // Any other failure undoes only the inner transaction; this one has the whole write tried again.
+            if (error.isCollision())
+                throw;
         }
     });
 }

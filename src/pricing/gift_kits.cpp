@@ -96,6 +96,7 @@ void TINGKIT()
     w.HEAD.offerTerms(list);
     list.rows(w.LIST, INGK1)
         .join(INU, {INGK1->UnitID})
+        .join(INP3, {INGK1->PriceID, INGK1->VersionNo}) // keeps the head's version, whatever the item lookup reads
         .where(equals(INGK1->PriceID, INP3->PriceID) && equals(INGK1->VersionNo, INP3->VersionNo))
         .where([&] { return equals(INGK1->TOPID, w.HEAD.term); })
         .orderBy({INGK1->GiftID, INGK1->Total})

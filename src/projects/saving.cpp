@@ -86,7 +86,9 @@ void Saving::logClosing()
                                          QWP2->Closed == 1 ? "close" : "unclose", QWP2->ProjectID);
     try {
         db::transaction([&] { db::execute("call QWInsert_QWExceptionLog(0, {}, 'IN', 'Master', 'Close')", line); });
-    } catch (const db::Error&) {
+    } catch (const db::Error& error) {
+        if (error.isCollision())
+            throw; // the whole save is tried again, and the line with it
         logFailure_ = std::current_exception();
     }
 }

@@ -11,6 +11,7 @@ namespace {
 std::function<void()> reads(const char* item, int operation)
 {
     return [=] {
+        GLO->ItemID = item;
         INI26->fetch(item);
         MFR1->fetchWhere(equals(MFR1->ItemID, item) && equals(MFR1->RouID, 1));
         MFR2->fetchWhere(equals(MFR2->Sys, MFR1->Sys) && equals(MFR2->OperNo, operation));
@@ -35,8 +36,8 @@ const Samples routingsAndBills{
     {"SELECTCURRENCY", SELECTCURRENCY, RequestSelect},
     {"SELECTMACHINE", [] { SELECTMACHINE("WOOD"); }, RequestSelect},
     {"SELECTTOOLKIT", SELECTTOOLKIT, RequestSelect},
-    {"TBOM", [] { TBOM("FG-CHR-01"); }},
-    {"FTBOM", [] { FTBOM("FG-CHR-01"); }, RequestChange, chair},
+    {"TBOM", TBOM, RequestNone, chair},
+    {"FTBOM", FTBOM, RequestChange, chair},
     {"PRECOPYBOM", PRECOPYBOM, RequestNone, chair},
     {"PRECOPYITEMBOM", PRECOPYITEMBOM, RequestNone, chair},
     {"SELECTBOMITEMID", SELECTBOMITEMID, RequestSelect},

@@ -1,4 +1,5 @@
 #include "manufacturing/manufacturing_test.h"
+#include "stkbas/catalogue.h"
 #include "stkbas/items.h"
 #include "support/report_preview.h"
 
@@ -47,6 +48,17 @@ TEST_F(Bills, WindowsStartedAtOnceEachGetTheirOwnItem)
     ASSERT_EQ(std::ssize(GLO->ToKill), GLO->KillCount);
     EXPECT_EQ(Screen::topOf(GLO->ToKill.end()[-2]).text("Parent ID"), "FG-CHR-01");
     EXPECT_EQ(Screen::topOf(GLO->ToKill.back()).text("Parent ID"), "SA-LEG-01");
+}
+
+TEST_F(Bills, AnotherModuleNamesTheItemInTheGlobalAndTheWindowsKeepIt)
+{
+    GLO->ItemID = "SA-LEG-01";
+    auto list = open(findExport("TBOM")->open);
+    GLO->ItemID = "SA-SEAT-01";
+    auto form = open(findExport("FTBOM")->open, RequestInsert);
+    GLO->ItemID = "FG-CHR-01";
+    EXPECT_EQ(form.text("Parent ID:"), "SA-SEAT-01");
+    EXPECT_EQ(list.insert().text("Parent ID:"), "SA-LEG-01");
 }
 
 TEST_F(Bills, ThreeLevelsStayOpenSideBySideAndCloseInAnyOrder)
@@ -159,6 +171,15 @@ TEST_F(Bills, ALineIsUniqueAndSharesNoDayWithAnotherRevision)
     given("alter function Gone rename to MF_CheckBOMCrossSite");
     form.ok();
     EXPECT_FALSE(form.isOpen());
+}
+
+TEST_F(Bills, ALineWithoutRoutingAndOperationIsUniqueToo)
+{
+    configure("PP_UseMFModule", 0);
+    auto list = billOf("FG-CHR-01");
+    newLine(list, "RM-BOX-01").ok();
+    newLine(list, "RM-BOX-01").ok();
+    EXPECT_THAT(message().text, HasSubstr("Routing =0\nRevision =0\nOperation =0"));
 }
 
 TEST_F(Bills, AComponentThatIsMadeAtAnotherSiteIsRefused)

@@ -23,7 +23,8 @@ struct ManufacturingTest : WindowTest {
 
     Screen billOf(const std::string& item)
     {
-        return open([=] { TBOM(item); });
+        GLO->ItemID = item;
+        return open(TBOM);
     }
 
     void given(const std::string& statements) { otherUser().runScript(statements); }

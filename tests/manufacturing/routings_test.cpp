@@ -183,6 +183,19 @@ TEST_F(Routings, TheFirstOperationMovesTheWholeRoutingOrNothing)
     EXPECT_THAT(stored(places), ElementsAre("SHOP KJ-WIP"));
 }
 
+TEST_F(Routings, AMoveThatLosesADeadlockIsTriedAgain)
+{
+    given("delete from MF_RoutingDtlMch");
+    given("create sequence Tries; grant usage on Tries to public;"
+          "create function Collide() returns trigger language plpgsql as $$ begin "
+          "if nextval('Tries') = 1 then raise deadlock_detected; end if; return null; end $$;"
+          "create trigger collide before update on MF_Routing execute function Collide()");
+    auto form = routingsOf("SA-LEG-01").list(Operations).change();
+    form.type("Work Center ID:", "SHOP").ok();
+    EXPECT_THAT(message().text, HasSubstr("will replace Work Center ID"));
+    EXPECT_THAT(stored("select MfLocationID from MF_Routing where ItemID = 'SA-LEG-01'"), ElementsAre("KJ-WIP"));
+}
+
 TEST_F(Routings, SubcontractDataBelongToSubcontractsAndLeaveTheListsItemAlone)
 {
     auto list = routingsOf("FG-CHR-02");

@@ -95,6 +95,18 @@ TEST_F(GiftKits, AKitIsBuiltFromThePriceMasterList)
     EXPECT_THAT(auditLines(), IsEmpty());
 }
 
+TEST_F(GiftKits, TheListKeepsItsVersionWhenTheItemLookupShowsOtherPrices)
+{
+    auto list = kits();
+    auto lines = list.press("Detail");
+    auto form = lines.insert();
+    lookAtPricesInItemLookup(form);
+    form.cancel();
+    lines.close();
+    EXPECT_EQ(list.text("Price ID:"), "KIT");
+    EXPECT_EQ(list.insert().text("Price ID:"), "KIT");
+}
+
 TEST_F(GiftKits, LinesAndItemsFollowTheirKit)
 {
     givenBenefit(2);

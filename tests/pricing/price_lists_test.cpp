@@ -45,6 +45,18 @@ TEST_F(PriceLists, ALineIsAddedUnderTheTermShownAndItsChangeAndDeleteAreAudited)
     EXPECT_THAT(auditLines(), ElementsAre("User Change" + line, "User Delete" + line));
 }
 
+TEST_F(PriceLists, TheListKeepsItsVersionWhenTheItemLookupShowsOtherPrices)
+{
+    for (const char* term : {"Net 30 days", "Net 14 days"}) { // with lines and without
+        auto list = lines("BUY", term);
+        auto form = list.insert();
+        lookAtPricesInItemLookup(form);
+        form.cancel();
+        EXPECT_EQ(list.text("Price ID:"), "BUY") << term;
+        EXPECT_EQ(list.insert().text("Price ID:"), "BUY") << term;
+    }
+}
+
 TEST_F(PriceLists, ASalesPriceIsSuggestedInDecimalsAndAPurchasePriceNotAtAll)
 {
     configure("Glo:PicturePrice", 4);

@@ -230,6 +230,21 @@ TEST_F(PriceMasters, AnAuditLineThatFailsDoesNotHoldUpTheChange)
                 ElementsAre("Overseas ADMIN"));
 }
 
+TEST_F(PriceMasters, AnAuditLineThatLosesADeadlockIsWrittenOnTheNextTry)
+{
+    given(R"(
+        create sequence Tries;
+        grant usage on sequence Tries to public;
+        create function LoseOnce() returns trigger language plpgsql as $$
+        begin
+            if nextval('Tries') = 1 then raise deadlock_detected; end if;
+            return new;
+        end $$;
+        create trigger lose_once before insert on QWExceptionLog for each row execute function LoseOnce())");
+    change("EXPORT").ok();
+    EXPECT_THAT(auditLines(), ElementsAre("User Change Price Master With PriceID : EXPORT, VersionNo : 1"));
+}
+
 TEST_F(PriceMasters, ADownloadAddsMissingItemsAndOverwritesOnlyWhenToldTo)
 {
     const auto lines = [] {

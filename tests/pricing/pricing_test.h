@@ -21,6 +21,15 @@ protected:
         });
     }
 
+    /// Leaves another version in the INPRICEMASTER buffer, as a user can from the item list.
+    static void lookAtPricesInItemLookup(Screen form)
+    {
+        auto items = form.lookUp("Item ID:");
+        items.list().select("EL-FAN-01");
+        items.press("Sales Price").close();
+        items.close();
+    }
+
     /// Each row of a query as one text, with blanks between its columns.
     template <class... Arguments>
     static Texts stored(SqlText<sizeof...(Arguments)> query, const Arguments&... arguments)

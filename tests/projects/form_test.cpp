@@ -42,6 +42,13 @@ TEST_F(ProjectFields, OkAsksForWhatIsMissingInOrder)
     EXPECT_FALSE(INL->fetch("VILLA"));
 }
 
+TEST_F(ProjectFields, AnotherDimensionNeedsACostCentreOfItsOwn)
+{
+    auto form = newProject("VILLA").choose("Cost Center Group:", "Product Line");
+    EXPECT_EQ(form.ok().focus(), "Cost Center Description:");
+    EXPECT_FALSE(QWP2->fetch("VILLA"));
+}
+
 TEST_F(ProjectFields, TheBudgetModeDecidesOnLimitsCurrencyAndCustomer)
 {
     auto form = change("P26-003");

@@ -112,6 +112,19 @@ TEST_F(ProjectSaving, ASecondProjectUnderAnIdDoesNotBlockTheFirstsLocation)
     EXPECT_EQ(everythingStored(), before);
 }
 
+TEST_F(ProjectSaving, ALogLineThatLosesADeadlockIsNotLost)
+{
+    otherUser().runScript("create sequence Tries; grant usage on Tries to public;"
+                          "create function Collide() returns trigger language plpgsql as $$ begin "
+                          "if nextval('Tries') = 1 then raise deadlock_detected; end if; return null; end $$;"
+                          "create trigger collide before insert on QWExceptionLog execute function Collide()");
+    tieLocations();
+    newProject("VILLA").check("Closed").ok();
+    message(Answer::Yes);
+    EXPECT_EQ(flagsOfVilla(), "1 1 1");
+    EXPECT_EQ(logLines(), Texts{"User (ADMIN) close Project ID VILLA"});
+}
+
 TEST_F(ProjectSaving, ALogLineThatFailsIsShownAndTheSaveGoesOn)
 {
     breakStatements("insert on QWExceptionLog");

@@ -12,6 +12,8 @@ struct BillListWindow : ListDefinition {
 
     TextField parent{30};
     TextField parentDescription{250};
+    /// Stays 0. An installation's own report may be registered with it as a parameter.
+    IntegerField session;
 
     Display LOCITEMID{parent, "Parent ID", "s30", {.bold = true}};
     Display INI26_DESCRIPTION{parentDescription, "s50"};
