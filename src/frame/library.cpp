@@ -1,11 +1,11 @@
 #include "stkbas/library.h"
 
+#include "frame/translations.h"
 #include "platform/classes/fuzzy.h"
 #include "platform/classes/translator.h"
 #include "platform/siblings/libraries.h"
-#include "platform/values/text.h"
 
-#include <QFile>
+#include <utility>
 
 namespace stkbas {
 namespace {
@@ -34,19 +34,6 @@ struct Services {
 bool InitDone = false;
 bool KillDone = false;
 
-/// One pair a line, the English and the Indonesian parted by a tab.
-std::vector<Translation> LibraryTranslations()
-{
-    QFile file{":/resources/translations.txt"};
-    file.open(QFile::ReadOnly);
-    std::vector<Translation> pairs;
-    for (const std::string& line : split(file.readAll().toStdString(), '\n')) {
-        if (const std::size_t tab = line.find('\t'); tab != line.npos)
-            pairs.push_back({line.substr(0, tab), line.substr(tab + 1)});
-    }
-    return pairs;
-}
-
 } // namespace
 
 void STKBAS::INIT(ERRORCLASS* errors, INICLASS* ini)
@@ -72,7 +59,7 @@ void STKBAS::KILL()
 
 void STKBASTRANSLATOR()
 {
-    ModuleTranslator.AddTranslation(LibraryTranslations());
+    ModuleTranslator.AddTranslation(LibraryTranslations);
 }
 
 } // namespace stkbas

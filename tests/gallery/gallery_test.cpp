@@ -1,6 +1,9 @@
 #include "gallery/gallery.h"
 
+#include "stkbas/library.h"
 #include "support/driver.h"
+
+#include <cstdlib>
 
 namespace stkbas {
 namespace {
@@ -8,6 +11,13 @@ namespace {
 constexpr int ScreenWidth = 1366;
 constexpr int WidestWindow = 1340;
 constexpr int ScreenHeight = 768 - 70; // less a task bar and the window's own title
+
+/// STKBAS_GALLERY_LANGUAGE=id takes the pictures in Indonesian, into gallery-id/.
+bool inIndonesian()
+{
+    const char* const language = std::getenv("STKBAS_GALLERY_LANGUAGE");
+    return language && std::string_view{language} == "id";
+}
 
 class Gallery : public WindowTest, public testing::WithParamInterface<std::string> {};
 
@@ -17,10 +27,13 @@ TEST_P(Gallery, OpensOnTheDemoCompany)
     if (!sample.open)
         return;
 
+    if (inIndonesian())
+        STKBASTRANSLATOR();
     Screen window = open(sample);
     ASSERT_FALSE(hasMessage());
     ASSERT_TRUE(window.isOpen());
-    const std::string path = fmt::format("{}/gallery/{}", STKBAS_BUILD_DIR, GetParam());
+    const std::string path =
+        fmt::format("{}/{}/{}", STKBAS_BUILD_DIR, inIndonesian() ? "gallery-id" : "gallery", GetParam());
     window.savePicture(path + ".png");
     EXPECT_LE(window.size().first, ScreenWidth);
     EXPECT_LE(window.size().second, ScreenHeight);

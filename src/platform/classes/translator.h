@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace stkbas {
 
@@ -10,12 +11,19 @@ struct Translation {
     std::string english;
     std::string indonesian;
 };
-using TRANSLATORGROUP = std::span<const Translation>;
+
+/// A packed table: the number of pairs (16 bits, little-endian), then each pair's English and Indonesian text,
+/// every text behind its length byte.
+using TRANSLATORGROUP = std::span<const unsigned char>;
+
+/// Throws std::length_error unless the pairs end exactly where the block does.
+std::vector<Translation> unpack(TRANSLATORGROUP block);
 
 class TRANSLATORCLASS {
 public:
     /// Of several pairs for one text the first holds; an empty translation leaves the English.
-    void AddTranslation(TRANSLATORGROUP pairs);
+    void AddTranslation(std::span<const Translation> pairs);
+    void AddTranslation(TRANSLATORGROUP block) { AddTranslation(unpack(block)); }
     std::string translate(const std::string& text) const;
 
 private:

@@ -1,0 +1,14 @@
+#include "frame/translations.h"
+
+namespace stkbas {
+namespace {
+
+constexpr unsigned char block[] = {
+#include "translations.inc"
+};
+
+} // namespace
+
+constexpr TRANSLATORGROUP LibraryTranslations{block};
+
+} // namespace stkbas
