@@ -175,11 +175,14 @@ TEST_F(BusyDay, LosesNoUpdatePostsNothingTwiceAndShowsNoDeadlock)
     dewi.runScript("insert into INABCClass (ClassID) values ('BUSY'); insert into INUnitSet values ('BUSY');"
                    "update INItem set REORDERPOINT = 0; update INTransHdr set TaxAmt = 0");
     Crowd crowd;
-    crowd.add(addAccountant("ALONE"), [] {
-        EXPECT_TRUE(recalculateMarch());
-        postMarch();
-    });
-    crowd.awaitAll();
+    const auto monthEndAlone = [&, accountant = addAccountant("ALONE")] {
+        crowd.add(accountant, [] {
+            EXPECT_TRUE(recalculateMarch());
+            postMarch();
+        });
+        crowd.awaitAll();
+    };
+    monthEndAlone();
     const auto booksOfAQuietDay = books();
     ASSERT_GT(figure(sql("select count(*) from GLTRHdr where PeriodID = 3")), 10);
 
@@ -200,6 +203,8 @@ TEST_F(BusyDay, LosesNoUpdatePostsNothingTwiceAndShowsNoDeadlock)
     EXPECT_EQ(figure(sql("select count(*) from INUnit where UnitID = 'BUSY'")),
               tally->unitsAdded - tally->unitsDeleted);
     EXPECT_EQ(figure(sql("select max(No_) from INUnitSetDtl where UnitSetID = 'BUSY'")), tally->linesAdded);
+    // A document whose time was corrected after the last recalculation has rightly been left unposted.
+    monthEndAlone();
     EXPECT_EQ(books(), booksOfAQuietDay);
 
     // The day proves something only if its users got in each other's way, and still got their work done.
