@@ -46,8 +46,7 @@ AccountRule& namesAccount(Procedure& procedure, AccountField& field, GLCOARecord
 {
     const auto rule = std::make_shared<AccountRule>(procedure, field, accounts, std::move(selector));
     procedure.afterAccepted(field.ENTRY, [rule] { return rule->check(); });
-    procedure.handles(field.LOOKUP, [rule] { return rule->browse(); });
-    procedure.browses(field.LOOKUP, field.ENTRY);
+    procedure.picks(field.LOOKUP, field.ENTRY, [rule] { return rule->browse(); });
     procedure.always([rule] { rule->follow(); });
     return *rule;
 }
@@ -139,7 +138,6 @@ Level AccountRule::browse()
 
 void AccountRule::follow()
 {
-    field_.LOOKUP.enable(field_.ENTRY.editable(), Guarded::Layer::Frame);
     if (field_.reference.value() == shown_)
         return;
     // Noted before the read, so that a read that fails is not tried again after every event.

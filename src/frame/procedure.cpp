@@ -101,15 +101,25 @@ Lookup& Procedure::lookup(Entry& entry, Field& key, std::function<void()> select
 Lookup& Procedure::lookup(Entry& entry, Button& button, Field& key, std::function<void()> selector)
 {
     Lookup& rule = lookup(entry, key, std::move(selector));
-    handles(button, {&rule, &Lookup::browse});
-    browses(button, entry);
-    always([&] { button.enable(entry.editable(), Guarded::Layer::Frame); });
+    picks(button, entry, {&rule, &Lookup::browse});
     return rule;
 }
 
 bool Procedure::pick(const std::function<void()>& selector)
 {
     return request() != RequestView && call(RequestSelect, selector);
+}
+
+Level Procedure::pickInto(Entry& entry, const Field& key, const std::function<void()>& selector)
+{
+    return pick(selector) ? change(entry, Value{key.value()}) : stayOn(entry);
+}
+
+void Procedure::picks(Button& button, Entry& entry, Rule action)
+{
+    handles(button, std::move(action));
+    browses(button, entry);
+    always([&] { button.enable(entry.editable(), Guarded::Layer::Frame); });
 }
 
 void Procedure::reportsToSecurity()

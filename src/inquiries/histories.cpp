@@ -6,7 +6,7 @@
 #include "records/items.h"
 #include "records/stock.h"
 #include "records/suite.h"
-#include "resources/windows/stores/plain_location_list.h"
+#include "resources/windows/plain_location_list.h"
 #include "stkbas/inquiries.h"
 
 namespace stkbas {
@@ -155,10 +155,8 @@ public:
                                 {"Type", vINLH->Desc_Eng},
                                 {"From / To", vINLH->CSL}});
         w.LOC_LOCATIONID.enable(!location);
-        w.CALLLOOKUP.enable(!location);
         onChange(w.LOC_LOCATIONID, {this, &LotHistory::refuseClosedLocation});
-        handles(w.CALLLOOKUP, {this, &LotHistory::pickLocation});
-        browses(w.CALLLOOKUP, w.LOC_LOCATIONID);
+        picks(w.CALLLOOKUP, w.LOC_LOCATIONID, {this, &LotHistory::pickLocation});
         changesMomentIn(CHANGETIMEINITEMLOT);
         opensSource(vINLH->Transcode, ManufacturingForms::Ignored);
         bind("LOC:LotID", w.lotID);
@@ -195,7 +193,7 @@ private:
     Level pickLocation()
     {
         INL->LocationID = w.locationID;
-        return pick(SELECTLOCATION_HISTORY) ? change(w.LOC_LOCATIONID, INL->LocationID.get()) : LevelOk;
+        return pickInto(w.LOC_LOCATIONID, INL->LocationID, SELECTLOCATION_HISTORY);
     }
 };
 

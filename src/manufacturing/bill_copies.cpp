@@ -112,8 +112,8 @@ public:
         onChange(w.CNEWITEM, {this, &ItemBillCopy::proposeFreeId});
         afterAccepted(w.TOPARENTID_, {this, &ItemBillCopy::refuseBlockedTarget});
         onChange(w.TOPARENTID_, {this, &ItemBillCopy::offerExistingItems});
-        handles(w.CALLLOOKUP, [this] { return pickTarget() ? change(w.TOPARENTID_, INI26->ItemID) : LevelOk; });
-        browses(w.CALLLOOKUP, w.TOPARENTID_);
+        picks(w.CALLLOOKUP, w.TOPARENTID_,
+              [this] { return pickTarget() ? change(w.TOPARENTID_, INI26->ItemID) : LevelOk; });
         checks({{this, &ItemBillCopy::requireSomethingToCopy},
                 mustFill(w.TOPARENTID_),
                 {this, &ItemBillCopy::refuseOccupiedTarget},

@@ -31,10 +31,11 @@ public:
         });
         onChange(w.BOM_ROUID, {this, &BillLineForm::followRouting});
         onChange(w.BOM_OPERNO, [this] { return operationFits() ? LevelOk : clearAndStay(w.BOM_OPERNO); });
-        handles(w.CALLLOOKUP_3, {this, &BillLineForm::pickRouting});
-        browses(w.CALLLOOKUP_3, w.BOM_ROUID);
-        handles(w.CALLLOOKUP_OPERATION, {this, &BillLineForm::pickOperation});
-        browses(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO);
+        picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
+        picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
+            fetchOperation();
+            return pickInto(w.BOM_OPERNO, MFR2->OperNo, SELECTOPERATION);
+        });
         lookup(w.BOM_LOCATIONID, w.CALLLOOKUP_2, INL->LocationID, TINLOCATION).describes(w.location, INL->Description);
 
         checks({mustFill(w.BOM_ITEMID),
@@ -113,12 +114,6 @@ private:
             return stayOn(w.BOM_ROUID);
         SelectedRoutingSys = MFR1->Sys;
         return change(w.BOM_ROUID, MFR1->RouID);
-    }
-
-    Level pickOperation()
-    {
-        fetchOperation();
-        return pick(SELECTOPERATION) ? change(w.BOM_OPERNO, MFR2->OperNo) : stayOn(w.BOM_OPERNO);
     }
 
     Level requireOperation()

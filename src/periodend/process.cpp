@@ -27,12 +27,10 @@ void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& de
         entry.field.set(INI26->ItemID);
         description = INI26->Description;
     });
-    procedure.handles(button, [&] {
+    procedure.picks(button, entry, [&] {
         INI26->ItemID.set(entry.field);
-        const Value itemID = procedure.pick(TINITEM) ? INI26->ItemID.value() : entry.field.value();
-        return procedure.change(entry, itemID);
+        return procedure.pickInto(entry, INI26->ItemID, TINITEM);
     });
-    procedure.browses(button, entry);
 }
 
 } // namespace stkbas

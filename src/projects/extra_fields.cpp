@@ -77,8 +77,7 @@ void projects::hasExtraFields(ProjectProcedure& form)
         const ExtraFieldRule rule{form, field, number++, setUp};
         form.onOpen([rule] { rule.show(); });
         form.onChange(field.ENTRY, [rule] { return rule.refuseUnlistedValue(); });
-        form.handles(field.LOOKUP, [rule] { return rule.browse(); });
-        form.browses(field.LOOKUP, field.ENTRY);
+        form.picks(field.LOOKUP, field.ENTRY, [rule] { return rule.browse(); });
         form.checks({[rule] { return rule.requireValue(); }});
     }
 }

@@ -20,12 +20,10 @@ void picksKey(Procedure& window, Entry& entry, Button& button, Field& key, std::
         entry.field.clear();
         return stayOn(entry);
     });
-    window.handles(button, [&window, &entry, &key, selector = std::move(selector)] {
+    window.picks(button, entry, [&window, &entry, &key, selector = std::move(selector)] {
         key.set(entry.field);
-        return window.pick(selector) ? window.change(entry, Value{key.value()}) : stayOn(entry);
+        return window.pickInto(entry, key, selector);
     });
-    window.browses(button, entry);
-    window.always([&] { button.enable(entry.editable()); });
 }
 
 Level readTarget(std::int64_t sys)

@@ -126,6 +126,51 @@ TEST_F(Forms, ALookupFieldNamesARowOrKeepsTheCursor)
     EXPECT_EQ(form.text(description), "Box");
 }
 
+/// A unit set's base unit, picked by a button of its own rather than looked up.
+struct PickedUnit : FormDefinition {
+    Entry UNIT{INU2->BaseUnit, "Unit:", "s5"};
+    Button PICK{"..."};
+
+    Layout layout() override { return Fields{Row{UNIT, PICK}}; }
+};
+
+TEST_F(Forms, AButtonThatPicksChangesItsEntryAsIfTypedAndFollowsIt)
+{
+    Texts changes;
+    const auto openPicker = [&](Request request) {
+        return open(
+            [&] {
+                INU2->UnitSetID = "MASS";
+                FormProcedure<PickedUnit> form{"Picked", INU2};
+                auto& w = form.window();
+                form.onChange(w.UNIT, [&] { changes.push_back(INU2->BaseUnit.get()); });
+                form.picks(w.PICK, w.UNIT, [&] {
+                    INU->UnitID.set(INU2->BaseUnit);
+                    return form.pickInto(w.UNIT, INU->UnitID, TINUNIT);
+                });
+                form.run();
+            },
+            request);
+    };
+
+    auto form = openPicker(RequestChange);
+    auto units = form.lookUp("Unit:");
+    EXPECT_EQ(units.list().selected("Unit ID"), "KG");
+    units.list().pick("SACK");
+    EXPECT_EQ(form.text("Unit:"), "SACK");
+    EXPECT_EQ(changes, Texts{"SACK"});
+
+    form.lookUp("Unit:").press("Exit");
+    EXPECT_EQ(form.text("Unit:"), "SACK");
+    EXPECT_EQ(form.focus(), "Unit:");
+    EXPECT_EQ(changes, Texts{"SACK"});
+    form.cancel();
+
+    form = openPicker(RequestView);
+    EXPECT_FALSE(form.enabled("..."));
+    form.ok();
+}
+
 TEST_F(Forms, ARefusalBringsItsControlsTabForwardAndARightIsNotUndoneByARule)
 {
     grant("CLERK", "Every", 0b1);

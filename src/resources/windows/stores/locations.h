@@ -4,7 +4,7 @@
 #include "frame/form.h"
 #include "frame/list.h"
 #include "records/stores.h"
-#include "resources/windows/stores/plain_location_list.h"
+#include "resources/windows/plain_location_list.h"
 #include "stkbas/codes.h"
 
 namespace stkbas {
