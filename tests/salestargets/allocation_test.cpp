@@ -144,6 +144,34 @@ TEST_F(Redistribution, ASavedRowStaysPendingUntilOneOfItsOwnGroupsIsApplied)
     EXPECT_EQ(rows.change().text("New Qty"), "31.00");
 }
 
+TEST_F(Redistribution, ApplyAddsUpWhatAColleagueHasSavedInTheGroupMeanwhile)
+{
+    const auto pending = [] {
+        return db::scalar<int>("select count(*) from INSalesTargetByItemBySalesRepCustomer "
+                               "where (Sys, SalesRepID, CustID) = (2, 'R01', 'C001') and Changed = 1");
+    };
+    auto rows = rowsOfFirst("Customer");
+    auto editor = rows.change();
+    editor.type("New Qty :", "4").press("Save");
+    editor.list().key("Down");
+    editor.type("New Qty :", "16").press("Save");
+    EXPECT_EQ(editor.text("New Qty"), "40.00");
+    // From the table's side of the customer, one more for the 3rd.
+    run("update INSalesTargetByItemBySalesRepCustomer set NewQty = 11, Changed = 1 "
+        "where (Sys, SalesRepID, CustID, ItemID, DateID) = (2, 'R01', 'C001', 'FG-TBL-01', '2026-03-03')");
+    editor.press("Apply");
+    EXPECT_EQ(message().text, "Total old qty is not equals with total new qty");
+    EXPECT_EQ(editor.text("New Qty"), "41.00");
+    EXPECT_EQ(pending(), 3);
+
+    editor.list().select("11.00");
+    editor.type("New Qty :", "10").press("Save");
+    editor.press("Apply");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(rows.list().column("Qty"), ElementsAre("4.00", "16.00", "10.00", "10.00"));
+    EXPECT_EQ(pending(), 0);
+}
+
 TEST_F(Redistribution, TotalsThatFailEndTheEditorAndAreBlankInTheView)
 {
     auto rows = rowsOfFirst("Customer");
