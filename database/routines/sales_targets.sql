@@ -13,10 +13,11 @@ language sql immutable as $$
 $$;
 
 -- A share's amount is the more exact of its two figures, unless the target's total has changed since it was entered.
+-- One entered as an amount while the target had no total has no percentage, and keeps its amount.
 create function IN_ShareOfTarget(p_percentage numeric, p_amount numeric, p_total numeric) returns numeric
 language sql immutable as $$
-    select case p_percentage when round(p_amount * 100 / p_total, 4) then p_amount
-                             else round(p_percentage * p_total / 100, 4) end
+    select case when p_percentage in (0, round(p_amount * 100 / p_total, 4)) then p_amount
+                else round(p_percentage * p_total / 100, 4) end
 $$;
 
 create function IN_SalesTargetName(p_sys integer) returns text

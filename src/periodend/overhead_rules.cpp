@@ -57,7 +57,8 @@ private:
     void addUpAccounts()
     {
         auto totals = std::tie(w.totalBeginning, w.totalDebit, w.totalCredit, w.totalEnding);
-        totals = std::tuple<Decimal, Decimal, Decimal, Decimal>{}; // a failure must not leave another rule's
+        // A failure must not leave another rule's totals on show.
+        totals = std::tuple<Decimal, Decimal, Decimal, Decimal>{};
         totals = db::row<Decimal, Decimal, Decimal, Decimal>(
             "select sum(Begin1), sum(Debit1), sum(Credit1), sum(Ending1) from vGLBalanceSummary vGLBS where {}",
             accountsOfRule());

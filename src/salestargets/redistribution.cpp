@@ -19,6 +19,17 @@ struct Regrouping {
     ListColumn description;
 };
 
+/// Old and new quantity and amount of a group, which balance as the window shows them: with two places.
+struct GroupTotals {
+    Decimal oldQty;
+    Decimal oldAmount;
+    Decimal newQty;
+    Decimal newAmount;
+
+    bool qtyBalances() const { return oldQty.rounded(2) == newQty.rounded(2); }
+    bool amountBalances() const { return oldAmount.rounded(2) == newAmount.rounded(2); }
+};
+
 /// Save stores a row's new values beside the old ones, where they wait until Apply makes them its values.
 class Redistribution : public FormProcedure<RedistributionForm> {
 public:
@@ -39,7 +50,6 @@ public:
         keepsTotals(*this, rows_, [this] { readTotals(); });
         onOpen([this, by] { startOnPickedRow(by); });
         handles(w.SAVE, {this, &Redistribution::saveRow});
-        beforeAccepted(w.APPLY, {this, &Redistribution::refuseUnequalTotals});
         handles(w.APPLY, {this, &Redistribution::apply});
         setDefaultButton(w.SAVE);
         w.SAVE.enable(!viewing());
@@ -66,12 +76,24 @@ private:
         w.rowAmount = vINSTD->NAmt;
     }
 
+    /// A row counts with its new values where it has them. Locked, the rows keep them until the transaction ends; both
+    /// editors lock in the order of the key, so that neither waits for the other in a circle.
+    GroupTotals addUp(bool locking) const
+    {
+        const auto [oldQty, oldAmount, newQty, newAmount] = db::row<Decimal, Decimal, Decimal, Decimal>(
+            "select sum(Qty), sum(TargetAmount), sum(coalesce(nullif(NewQty, 0), Qty)), "
+            "sum(coalesce(nullif(NewTargetAmount, 0), TargetAmount)) from (select * from {} where {} {}) grouped",
+            INST2->source(), group_, locking ? sql("order by ItemID, CustID, DateID for update") : Sql{});
+        return {oldQty, oldAmount, newQty, newAmount};
+    }
+
     void readTotals()
     {
-        std::tie(w.oldQty, w.oldAmount, w.newQty, w.newAmount) = db::row<Decimal, Decimal, Decimal, Decimal>(
-            "select sum(Qty), sum(TargetAmount), sum(coalesce(nullif(NewQty, 0), Qty)), "
-            "sum(coalesce(nullif(NewTargetAmount, 0), TargetAmount)) from {} where {}",
-            INST2->source(), group_);
+        const GroupTotals totals = addUp(false);
+        w.oldQty = totals.oldQty;
+        w.oldAmount = totals.oldAmount;
+        w.newQty = totals.newQty;
+        w.newAmount = totals.newAmount;
     }
 
     void saveRow()
@@ -84,24 +106,30 @@ private:
         rows_.refresh();
     }
 
-    Level refuseUnequalTotals()
+    /// The group is added up again under lock, so that what is applied is what was found to balance, whatever
+    /// another user has saved in it since this window last read it.
+    Level apply()
     {
-        if (w.oldQty.get() != w.newQty.get())
-            return refuse(w.NEWQTY, "Total old qty is not equals with total new qty");
-        if (w.oldAmount.get() != w.newAmount.get())
-            return refuse(w.NEWAMT, "Total old amount is not equals with total new amount");
-        return LevelOk;
-    }
-
-    void apply()
-    {
-        const bool applied = attempt([this] {
-            db::execute("update {} set Qty = coalesce(nullif(NewQty, 0), Qty), "
-                        "TargetAmount = coalesce(nullif(NewTargetAmount, 0), TargetAmount), "
-                        "NewQty = 0, NewTargetAmount = 0, Changed = 0 where Changed = 1 and {}",
-                        INST2->source(), group_);
+        GroupTotals found;
+        const auto balanced = [&] { return found.qtyBalances() && found.amountBalances(); };
+        const bool ran = attempt([&] {
+            db::transaction([&] {
+                found = addUp(true);
+                if (balanced())
+                    db::execute("update {} set Qty = coalesce(nullif(NewQty, 0), Qty), "
+                                "TargetAmount = coalesce(nullif(NewTargetAmount, 0), TargetAmount), "
+                                "NewQty = 0, NewTargetAmount = 0, Changed = 0 where Changed = 1 and {}",
+                                INST2->source(), group_);
+            });
         });
-        close(applied ? ResponseCompleted : ResponseCancelled);
+        if (!ran || balanced()) {
+            close(ran ? ResponseCompleted : ResponseCancelled);
+            return LevelOk;
+        }
+        rows_.refresh();
+        if (!found.qtyBalances())
+            return refuse(w.NEWQTY, "Total old qty is not equals with total new qty");
+        return refuse(w.NEWAMT, "Total old amount is not equals with total new amount");
     }
 
     Sql group_;

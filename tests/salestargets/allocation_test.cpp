@@ -40,6 +40,9 @@ TEST_F(Allocation, EveryItemAndEveryShareComesOutExactly)
         {"amounts as entered", "('R01', 33.3333, 100), ('R02', 66.6667, 200)", {"R01 100", "R02 200.0003"}},
         {"the rest to the others", "('R02', 40, 120), ('R03', 0, 0)", {"R01 90", "R02 120", "R04 90.0003"}},
         {"a total that has changed", "('R01', 25, 1), ('R02', 75, 3)", {"R01 75", "R02 225.0003"}},
+        {"an amount entered before there were items",
+         "('R01', 0, 100), ('R02', 66.6667, 200)",
+         {"R01 100", "R02 200.0003"}},
         {"more than the whole", "('R01', 100, 300), ('R02', 50, 150)", {"R01 200", "R02 100.0003"}},
         {"nobody left for the rest",
          "('R01', 10, 30), ('R02', 20, 60), ('R03', 0, 0), ('R04', 0, 0)",
@@ -142,6 +145,34 @@ TEST_F(Redistribution, ASavedRowStaysPendingUntilOneOfItsOwnGroupsIsApplied)
     rowsOfFirst("Item").change().press("Apply");
     EXPECT_TRUE(INST2->fetchWhere(sql("Changed = 1 and ItemID = 'FG-TBL-01' and Qty = 10 and NewQty = 1")));
     EXPECT_EQ(rows.change().text("New Qty"), "31.00");
+}
+
+TEST_F(Redistribution, ApplyAddsUpWhatAColleagueHasSavedInTheGroupMeanwhile)
+{
+    const auto pending = [] {
+        return db::scalar<int>("select count(*) from INSalesTargetByItemBySalesRepCustomer "
+                               "where (Sys, SalesRepID, CustID) = (2, 'R01', 'C001') and Changed = 1");
+    };
+    auto rows = rowsOfFirst("Customer");
+    auto editor = rows.change();
+    editor.type("New Qty :", "4").press("Save");
+    editor.list().key("Down");
+    editor.type("New Qty :", "16").press("Save");
+    EXPECT_EQ(editor.text("New Qty"), "40.00");
+    // From the table's side of the customer, one more for the 3rd.
+    run("update INSalesTargetByItemBySalesRepCustomer set NewQty = 11, Changed = 1 "
+        "where (Sys, SalesRepID, CustID, ItemID, DateID) = (2, 'R01', 'C001', 'FG-TBL-01', '2026-03-03')");
+    editor.press("Apply");
+    EXPECT_EQ(message().text, "Total old qty is not equals with total new qty");
+    EXPECT_EQ(editor.text("New Qty"), "41.00");
+    EXPECT_EQ(pending(), 3);
+
+    editor.list().select("11.00");
+    editor.type("New Qty :", "10").press("Save");
+    editor.press("Apply");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(rows.list().column("Qty"), ElementsAre("4.00", "16.00", "10.00", "10.00"));
+    EXPECT_EQ(pending(), 0);
 }
 
 TEST_F(Redistribution, TotalsThatFailEndTheEditorAndAreBlankInTheView)
