@@ -80,8 +80,8 @@ private:
                                               {"Type1", "0"},         {"Type2", "Z"},   {"Entity1", "0"},
                                               {"Entity2", "Z"},       {"No1", "0"},     {"No2", "Z"}};
 
-        const int log = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", Date{2026, 1, 1},
-                                        Date::today(), GLO->CurrentLogin);
+        const int log = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", Date{}, Date::today(),
+                                        GLO->CurrentLogin);
         sessions_["exception_log"] = {{"SessionID", log}};
     }
 
