@@ -1,4 +1,4 @@
--- Stands in for the suite's entry forms while the demo documents are loaded; 59_stock_month_end.sql drops it.
+-- Stands in for the suite's entry forms while the demo documents are loaded; 61_april.sql drops it.
 -- A line goes into the latest document or order. What is left out comes from the item, the order or the stock.
 create schema entry;
 

@@ -1,7 +1,4 @@
 -- January and February have been through the month end. March is recalculated and waits to be posted.
-set local client_min_messages = warning;
-drop schema entry cascade;
-
 do $$
 declare
     v_period    QWPeriod;

@@ -38,7 +38,7 @@ std::function<void()> orderLine(int code)
     return [=] { PST->fetchWhere(equals(PST->TransCode, code)); };
 }
 
-/// The demo company's books are sound.
+/// March's books are sound.
 void spoilAValue()
 {
     db::execute("update INItemBalance set OutValue1 = BeginValue1 + InValue1 + 1500 where ItemID = 'KW-PLT-01'");

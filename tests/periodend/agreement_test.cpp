@@ -7,26 +7,26 @@
 namespace stkbas::books {
 namespace {
 
-/// Each rule with the query for the rows that break it.
+/// Each rule with the query for the rows that break it, and the periods in which they do.
 const std::pair<const char*, const char*> Rules[] = {
     {"beginning + in - out of the history is the ending balance", R"(
-        select from INItemBalance b natural join vINItemBalance e
+        select PeriodID from INItemBalance b natural join vINItemBalance e
         cross join lateral (select coalesce(sum(InQty - OutQty), 0) Qty, coalesce(sum(InQty2 - OutQty2), 0) Qty2,
                                    coalesce(sum(InValue1 - OutValue1), 0) Value1 from vINItemHistory h
                             where (h.ItemID, h.LocID, h.PeriodID) = (b.ItemID, b.LocationID, b.PeriodID)) h
         where (BeginQty + Qty, BeginQty2 + Qty2, BeginValue1 + Value1) <> (EndQty, EndQty2, EndValue1))"},
     {"a period begins as the one before it ended", R"(
-        select ItemID, LocationID, PeriodID + 1, EndQty, EndQty2, EndValue1, EndValue2 from vINItemBalance
+        select ItemID, LocationID, PeriodID + 1 as PeriodID, EndQty, EndQty2, EndValue1, EndValue2 from vINItemBalance
         where PeriodID < 4 and (EndQty, EndValue1, EndValue2) <> (0, 0, 0)
         except select ItemID, LocationID, PeriodID, BeginQty, BeginQty2, BeginValue1, BeginValue2 from INItemBalance)"},
     {"value has the sign of its quantity, or is nothing", R"(
-        select from vINItemBalance
+        select PeriodID from vINItemBalance
         where sign(EndValue1) not in (0, sign(EndQty)) or sign(EndValue2) not in (0, sign(EndQty)))"},
     {"no cost is negative", R"(
-        select from INTransDtl where Cost1 < 0 or Cost2 < 0
-        union all select from INFIFOBalance where Cost1 < 0 or Cost2 < 0)"},
+        select PeriodID from INTransDtl d join INTransHdr using (SiteID, Sys) where d.Cost1 < 0 or d.Cost2 < 0
+        union all select PeriodID from INFIFOBalance where Cost1 < 0 or Cost2 < 0)"},
     {"layers add up to the balance", R"(
-        select from vINItemBalance b join INItem i using (ItemID)
+        select PeriodID from vINItemBalance b join INItem i using (ItemID)
         left join INFIFOBalance f using (ItemID, LocationID, PeriodID)
         group by ItemID, LocationID, PeriodID, ValueMtd, EndQty, EndValue1, EndValue2
         having (ValueMtd in ('FIFO', 'LIFO') or count(f.Qty) filter (where f.Qty <> 0) > 0)
@@ -41,12 +41,13 @@ const std::pair<const char*, const char*> Rules[] = {
         select ItemID, LocationID, PeriodID, LotID, sum(InQty), sum(OutQty) from vINItemLotHistory group by 1, 2, 3, 4
         except select ItemID, LocationID, PeriodID, LotID, InQty, OutQty from INLot)"},
     {"every document is posted, with its journal", R"(
-        select from vINMovement where Posted = 0 union all select from vIN_PostedNoJurnal)"},
+        select PeriodID from vINMovement where Posted = 0 union all select periodid from vIN_PostedNoJurnal)"},
     {"debits equal credits in every journal, for each entity", R"(
-        select from GLTRDtl join GLCOA using (COAID) group by Sys, EntityID
+        select PeriodID from GLTRDtl join GLTRHdr using (Sys) join GLCOA a using (COAID)
+        group by Sys, PeriodID, a.EntityID
         having sum(Dr1) <> sum(Cr1) or sum(Dr2) <> sum(Cr2))"},
     {"each inventory account moves by the change in the value of its stock", R"(
-        select from (
+        select PeriodID from (
             select b.PeriodID, coalesce(l.WIP_Acc, g.Inventory_Acc), InValue1 - OutValue1, InValue2 - OutValue2
             from INItemBalance b join INItem i using (ItemID) join INLocation l using (LocationID)
             join INWarehouse w on w.ID = l.WarehouseID
@@ -59,10 +60,13 @@ const std::pair<const char*, const char*> Rules[] = {
         group by PeriodID, COAID having sum(Amount1) <> 0 or sum(Amount2) <> 0)"},
 };
 
-void expectAgreement()
+void expectAgreement(int lastPeriod = 12)
 {
-    for (const auto& [rule, breaches] : Rules)
-        EXPECT_EQ(db::execute("{}", Sql::trusted(breaches)).size(), 0) << rule;
+    for (const auto& [rule, breaches] : Rules) {
+        EXPECT_EQ(
+            db::execute("select from ({}) breach where PeriodID <= {}", Sql::trusted(breaches), lastPeriod).size(), 0)
+            << rule;
+    }
 }
 
 /// Documents of every kind in any order of dates, with awkward fractions. Stock often runs out or goes below zero.
@@ -154,11 +158,13 @@ using DemoBooks = DatabaseTest;
 TEST_F(DemoBooks, MarchGoesThroughTheMonthEnd)
 {
     db::execute("select IN_Recalculate(3, '2026-03-31', '23:59:59', 0, 1, 0)");
-    EXPECT_FALSE(db::exists("select from INTroubleRecalc union all select from TempItem"));
+    EXPECT_FALSE(
+        db::exists("select from INTroubleRecalc where PeriodID = 3 union all select from TempItem where PeriodID = 3"));
     db::execute("call IN_BatchPosting('2026-03-01', '2026-03-31', '0', 'Z', '0', 'Z', '0', 'Z', 'INV', 'ADMIN', 1)");
     db::execute("call INCreate_ClosePeriod(3, 1, 'ADMIN')");
     db::execute("call INCreate_TransferBalance(3)");
-    expectAgreement();
+    // April has only begun, with the mistakes that its own month end is there to find.
+    expectAgreement(3);
 }
 
 } // namespace

@@ -74,7 +74,8 @@ TEST_F(TransactionForms, TheMenuAsksForAnUnpostedDocumentOfTheLoginsOwn)
     EXPECT_THAT(documents.list().column("No"), testing::Not(testing::Contains("GR-NJ-2603-001")));
     documents.list().select("SH-NJ-2603-001");
     documents.press("Select").type("Period ID:", "4").ok();
-    EXPECT_EQ(db::scalar<std::string>("select string_agg(TrNo, ' ') from INTransHdr where PeriodID = 4"),
+    EXPECT_EQ(db::scalar<std::string>(
+                  "select string_agg(TrNo, ' ') from INTransHdr where PeriodID = 4 and TrDate < '2026-04-01'"),
               "SH-NJ-2603-001");
 
     EXPECT_EQ(open(findExport("FTINTRANSDTL")->open).press("Select").text("Site ID:"), "JKT");

@@ -103,23 +103,23 @@ TEST_F(OverheadRules, EachButtonHasItsRight)
 TEST_F(OverheadRules, ACopyToAnotherPeriodNeedsATargetAndKeepsWhatIsThere)
 {
     run(R"(insert into INStdOvh (PeriodID, OvhID, COAID1, COAID2, AllocAcc, FactorType, DBAdjType, Pct)
-           values (4, 'POWER', 25710, 25710, 25790, 2, 'OH-KS', 5))");
+           values (5, 'POWER', 25710, 25710, 25790, 2, 'OH-KS', 5))");
     auto dialog = onRule("LABOUR", "Copy All Overhead to Other Period");
     EXPECT_THAT(dialog.choices("To Period:"), Not(Contains("3 - March 2026")));
-    staysOn(dialog, "To Period:").choose("To Period:", "4 - April 2026").ok();
+    staysOn(dialog, "To Period:").choose("To Period:", "5 - May 2026").ok();
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_EQ(db::scalar<std::string>(
-                  "select string_agg(OvhID || Pct::integer, ' ' order by OvhID) from INStdOvh where PeriodID = 4"),
+                  "select string_agg(OvhID || Pct::integer, ' ' order by OvhID) from INStdOvh where PeriodID = 5"),
               "LABOUR100 PLANT80 POWER5");
-    EXPECT_EQ(details(4, "PLANT"), details(3, "PLANT"));
-    EXPECT_EQ(details(4, "POWER"), "");
+    EXPECT_EQ(details(5, "PLANT"), details(3, "PLANT"));
+    EXPECT_EQ(details(5, "POWER"), "");
 
     dialog = onRule("PLANT", "Copy to Other Accounts");
     const Where period{"Period ID:", 1};
     const Where rule{"Overhead ID:", 1};
-    dialog.choose(rule, "POWER").choose(period, "5 - May 2026");
-    staysOn(dialog, "Overhead ID:").choose(period, "4 - April 2026").choose(rule, "POWER").ok();
-    EXPECT_EQ(details(4, "POWER"), details(3, "PLANT"));
+    dialog.choose(rule, "POWER").choose(period, "6 - June 2026");
+    staysOn(dialog, "Overhead ID:").choose(period, "5 - May 2026").choose(rule, "POWER").ok();
+    EXPECT_EQ(details(5, "POWER"), details(3, "PLANT"));
 }
 
 TEST_F(OverheadRules, ItemsAreCopiedByGroupAndID)

@@ -67,7 +67,7 @@ TEST_F(OverheadRun, FinishedGoodsRiseByWhatIsAllocatedAndMarchThenPostsAndCloses
         expectEnded(window);
         EXPECT_EQ(finishedGoods() - before, due);
     }
-    EXPECT_FALSE(db::exists("select from INTroubleRecalc"));
+    EXPECT_FALSE(db::exists("select from INTroubleRecalc where PeriodID = 3"));
 
     openPosting().ok();
     EXPECT_THAT(told(), EndsWith("|0 Journal(s) failed to be posted."));

@@ -154,7 +154,7 @@ TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)
     EXPECT_EQ(printed(errors).rows, errors.list().rows());
     errors.close();
 
-    const int count = db::scalar<int>("select count(*) from TempItem");
+    const int count = db::scalar<int>("select count(*) from TempItem where PeriodID = 3");
     auto negative = summary.press(fmt::format("{} negative stock(s)", count));
     const Listing plain = negative.list(0);
     const Listing lots = negative.list(1);
