@@ -190,5 +190,11 @@ TEST_F(Layout, AMistakeInAFileIsNamedEvenWhenThereAreNoRows)
     EXPECT_EQ(pagesOf("include units\ntitle \"Packs\"").document().title(), "Packs");
 }
 
+TEST_F(Layout, AFileThatIncludesAnotherCanDeclareItsParameterAnew)
+{
+    EXPECT_EQ(pagesOf("include posted_without_journal").document().criteria(), "Period: 3");
+    EXPECT_EQ(pagesOf("include posted_without_journal\nparameter PERIOD n9").document().criteria(), "");
+}
+
 } // namespace
 } // namespace stkbas

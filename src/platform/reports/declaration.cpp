@@ -82,7 +82,16 @@ std::string* readLine(Declaration& report, const std::string& line, int depth)
     const std::string keyword = takeWord(words);
     std::string* statement = nullptr;
     if (const auto item = ItemKeywords.find(keyword); item != ItemKeywords.end()) {
-        (report.*item->second.items).push_back(takeItem(words, item->second.options));
+        auto& items = report.*item->second.items;
+        Declaration::Item read = takeItem(words, item->second.options);
+        // A file that includes another may declare one of its parameters anew, for instance without a caption.
+        const auto same = std::ranges::find_if(items, [&](const Declaration::Item& other) {
+            return &items == &report.parameters && lower(other.name) == lower(read.name);
+        });
+        if (same != items.end())
+            *same = std::move(read);
+        else
+            items.push_back(std::move(read));
     } else if (keyword == "title") {
         report.title = takeWord(words);
     } else if (keyword == "entity") {
