@@ -30,6 +30,8 @@ TEST(Exports, TheEntriesOfAMenuAnswerToKeysOfTheirOwnInEitherLanguage)
     // Each menu by its path, with the entries and submenus in it.
     std::map<std::string, std::set<std::string>> menus;
     for (const Export& procedure : allExports()) {
+        if (procedure.menu == Menu::None)
+            continue;
         std::string menu = "menu " + std::to_string(static_cast<int>(procedure.menu));
         for (const std::string& step : split(procedure.path, '|')) {
             menus[menu].insert(step);

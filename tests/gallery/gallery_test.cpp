@@ -51,17 +51,17 @@ const std::set<std::pair<std::string, std::string>> GivenClashes{
     {"&Select", "&Supplier Statement"},
 };
 
-/// Two controls in sight, or two tabs, should not answer to one Alt key, in either language. The English captions
+/// Two controls in sight, or two tabs, must not answer to one Alt key, in either language. The English captions
 /// tell what the Indonesian ones stand for, so this looks in English windows only.
 void expectOwnAccessKeys(const Screen& window, const std::string& picture)
 {
+    if (inIndonesian())
+        return;
     static const TRANSLATORCLASS indonesian = [] {
         TRANSLATORCLASS translator;
         translator.AddTranslation(LibraryTranslations);
         return translator;
     }();
-    if (inIndonesian())
-        return;
     const Texts captions = window.captions();
     const auto given = [](const std::string& one, const std::string& other) {
         return GivenClashes.contains({one, other}) || GivenClashes.contains({other, one});
