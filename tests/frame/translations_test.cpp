@@ -1,8 +1,11 @@
 #include "frame/translations.h"
 
+#include "support/access_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace stkbas {
@@ -67,6 +70,29 @@ TEST(Translations, ThePairsKeepTheirPlaces)
     // All but the first 18 are sorted, except that "validity from" follows "validity to".
     std::swap(pairs.at(896), pairs.at(897));
     EXPECT_TRUE(std::ranges::is_sorted(std::span{pairs}.subspan(18), {}, &Translation::english));
+}
+
+TEST(Translations, AnAccessKeyStaysInIndonesian)
+{
+    // The two that the table is known to give without one.
+    const std::set<std::string> keyless{"&Accounting Period", "E&xit"};
+    for (const auto& [english, indonesian] : unpack(LibraryTranslations)) {
+        if (accessKey(english) && !indonesian.empty() && !keyless.contains(english)) {
+            EXPECT_NE(accessKey(indonesian), 0) << english << " -> " << indonesian;
+        }
+    }
+}
+
+TEST(Translations, BlanksAroundATextNeedNoPairOfTheirOwn)
+{
+    TRANSLATORCLASS translator;
+    const Translation pairs[] = {{"Version No:", "No Versi:"}, {" Negative", " Negatif"}, {"Negative", "Minus"}};
+    translator.AddTranslation(pairs);
+    EXPECT_EQ(translator.translate("Version No: "), "No Versi: ");
+    EXPECT_EQ(translator.translate(" Negative"), " Negatif");
+    EXPECT_EQ(translator.translate("  Negative "), "  Minus ");
+    EXPECT_EQ(translator.translate(" Positive"), " Positive");
+    EXPECT_EQ(translator.translate("  "), "  ");
 }
 
 TEST(Translations, ABlockMustEndWithItsLastPair)

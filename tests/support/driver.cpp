@@ -268,6 +268,30 @@ Texts Screen::labels() const
     return texts;
 }
 
+Texts Screen::captions() const
+{
+    const QDialog& window = opened(*handle_);
+    Texts found;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            found.push_back(button->text().toStdString());
+        } else if (label && label->buddy()) {
+            found.push_back(label->text().toStdString());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            found.push_back(group->title().toStdString());
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+            for (int at = 0; at < bar->count(); ++at) {
+                if (bar->isTabVisible(at))
+                    found.push_back(bar->tabText(at).toStdString());
+            }
+        }
+    }
+    return found;
+}
+
 Texts Screen::tabs() const
 {
     Texts captions;

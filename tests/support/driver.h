@@ -87,6 +87,8 @@ public:
     /// The texts of the visible labels, and the captions of the visible tabs.
     Texts labels() const;
     Texts tabs() const;
+    /// As they stand, "&" and all: the texts in sight that may carry an access key, of controls and tabs.
+    Texts captions() const;
 
     /// Whether it is shown, if only on a tab that is not in front. One that the window does not have is not.
     bool visible(const Where& control) const;

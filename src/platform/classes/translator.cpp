@@ -39,8 +39,14 @@ void TRANSLATORCLASS::AddTranslation(std::span<const Translation> pairs)
 
 std::string TRANSLATORCLASS::translate(const std::string& text) const
 {
-    const auto found = translations_.find(text);
-    return found == translations_.end() ? text : found->second;
+    if (const auto found = translations_.find(text); found != translations_.end())
+        return found->second;
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    if (first == std::string::npos || (first == 0 && end == text.size()))
+        return text;
+    const auto found = translations_.find(text.substr(first, end - first));
+    return found == translations_.end() ? text : text.substr(0, first) + found->second + text.substr(end);
 }
 
 } // namespace stkbas

@@ -24,6 +24,8 @@ public:
     /// Of several pairs for one text the first holds; an empty translation leaves the English.
     void AddTranslation(std::span<const Translation> pairs);
     void AddTranslation(TRANSLATORGROUP block) { AddTranslation(unpack(block)); }
+    /// A text with blanks around it that has no pair of its own takes the translation of the text within them, and
+    /// keeps its blanks.
     std::string translate(const std::string& text) const;
 
 private:
