@@ -21,7 +21,6 @@ void speakIndonesian()
         {"There is no such login.", "Pengguna tidak dikenal."},
         {"Session", "Sesi"},
         {"Signed on as", "Masuk sebagai"},
-        {"&Change Entity, Site or Period...", "&Ganti Entitas, Cabang atau Periode..."},
         {"Entity, Site and Period", "Entitas, Cabang dan Periode"},
         {"Entity:", "Entitas:"},
         {"Site:", "Cabang:"},
