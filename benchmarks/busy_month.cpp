@@ -35,7 +35,7 @@ void fillBusyMonth(TestDatabase& database, int lines, int items)
                    hashint4(h.Sys * 4 + case h.TransCode when 20 then (line + 1) / 2 else line end) & 2147483647
         ) d (code, draw)
         cross join lateral (select case code when 1 then 10 else 1 end + draw / 5000 % 17) q (qty)
-        where h.PeriodID = 4
+        where h.PeriodID = 4 and h.TrNo like 'B%'
         order by h.Sys, line)",
                    items));
     loader.runScript("vacuum analyze");

@@ -15,7 +15,7 @@ public:
     double plainUpdate()
     {
         return timed(sql("update INTransDtl set Costed = 0 where Sys >= {}",
-                         db::scalar<int>("select min(Sys) from INTransHdr where PeriodID = 4")));
+                         db::scalar<int>("select min(Sys) from INTransHdr where PeriodID = 4 and TrNo like 'B%'")));
     }
 
     double recalculate(std::string_view method)
@@ -28,7 +28,8 @@ public:
     {
         const double time = timed(
             sql("call IN_BatchPosting('2026-04-01', '2026-04-30', '0', 'Z', '0', 'Z', '0', 'Z', 'INV', 'ADMIN', 1)"));
-        if (db::exists("select from INTransHdr where PeriodID = 4 and Posted = 0"))
+        // The demo company's own April keeps a transfer that cannot be posted.
+        if (db::exists("select from INTransHdr where PeriodID = 4 and TrNo like 'B%' and Posted = 0"))
             throw std::runtime_error{"Some documents were not posted."};
         return time;
     }
