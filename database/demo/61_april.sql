@@ -17,7 +17,8 @@ set local client_min_messages = warning;
 drop schema entry cascade;
 
 -- Two cushion covers came back from the photographer, and a clerk put them into April's balance by hand, in the
--- balance form, with their value typed as a minus.
+-- balance form, with their value typed as a minus. Transferring March's balance puts the row back to what March
+-- carries, so the list of negative values shows it only until then.
 insert into INItemBalance (ItemID, LocationID, PeriodID, BeginQty, BeginValue1, BeginValue2, UnitCost1, UnitCost2)
 select 'TX-CSH-02', 'NJ-MAIN', 4, 2, -64000, round(-64000 / Rate, 4), -32000, round(-32000 / Rate, 4)
 from QWXRPeriod where PeriodID = 4 and CurrencyID = 'USD';

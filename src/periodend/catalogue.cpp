@@ -25,8 +25,9 @@ auto onPickedTransaction(Request request, void (*form)())
 const Catalogue periodEnd{
     STKBAS_EXPORT(IN_RECALCULATE).inMenu(Menu::PeriodEnd, "&Recalculate"),
     STKBAS_EXPORT(INAFTERRECALC),
-    STKBAS_EXPORT(INERRORRECALC),
-    STKBAS_EXPORT(INNEGATIVERECALC),
+    // What the last recalculation found stays to be looked at again, and a refused close sends the user there.
+    STKBAS_EXPORT(INERRORRECALC).inMenu(Menu::PeriodEnd, "Recalculation Error Lo&g"),
+    STKBAS_EXPORT(INNEGATIVERECALC).inMenu(Menu::PeriodEnd, "&Negative Stock List"),
     STKBAS_EXPORT(TINSTDOVH).inMenu(Menu::PeriodEnd, "Over&head Rules"),
     STKBAS_EXPORT(PRE_COPYPERIOD),
     STKBAS_EXPORT(FINCOPYDETAILOVHALLOC),
