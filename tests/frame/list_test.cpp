@@ -180,13 +180,29 @@ TEST_F(Lists, SortByReversesOnASecondPress)
 
 TEST_F(Lists, AChangeKeepsTheRowNumberAndARefreshTheRow)
 {
+    struct Units : ListDefinition {
+        Units() : ListDefinition{"Units"} {}
+
+        List LIST{{INU->UnitID, "Unit ID", "s5"}};
+        Button ADD{"Add"};
+
+        Layout layout() override { return LIST; }
+        Layout buttons() override { return ADD; }
+    };
     db::execute("insert into INUnit values ('BAG')");
-    auto list = open(TINUNIT).list();
+    auto window = open([] {
+        ListProcedure<Units> list{"Units"};
+        auto& w = list.window();
+        list.rows(w.LIST, INU).editedBy(FTINUNIT);
+        list.opens(w.ADD, [] { db::execute("insert into INUnit values ('ACRE')"); });
+        list.run();
+    });
+    auto list = window.list();
     list.change().type("Unit ID:", "ZAK").ok();
     EXPECT_EQ(list.selected("Unit ID"), "BOX");
 
-    db::execute("insert into INUnit values ('ACRE')");
-    refreshAllLists();
+    // A window opened from the list may have changed its rows.
+    window.press("Add");
     settle();
     EXPECT_EQ(list.column("Unit ID").front(), "ACRE");
     EXPECT_EQ(list.selected("Unit ID"), "BOX");
