@@ -32,7 +32,7 @@ struct Lists : WindowTest {
                             count));
     }
 
-    Screen openSets(std::function<void(SqlList&, SetsWithUnits&)> setUp = [](auto&, auto&) {})
+    Screen openSets(const std::function<void(SqlList&, SetsWithUnits&)>& setUp = [](auto&, auto&) {})
     {
         return open([setUp] {
             ListProcedure<SetsWithUnits> list{"Sets"};
@@ -63,7 +63,10 @@ struct Lists : WindowTest {
              list.key(key).key(key).key(key)) {
             const Texts stretch = list.column("ID");
             ASSERT_LE(stretch.size(), 1000U);
-            ASSERT_FALSE(std::ranges::search(expected, stretch).empty()) << "at " << before;
+            ASSERT_FALSE(stretch.empty()) << "at " << before;
+            // Not std::ranges::search, whose subrange clang-tidy 14 cannot read.
+            ASSERT_TRUE(std::search(expected.begin(), expected.end(), stretch.begin(), stretch.end()) != expected.end())
+                << "at " << before;
         }
         EXPECT_EQ(list.selected("ID"), lastId);
     }
