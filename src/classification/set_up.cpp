@@ -1,6 +1,7 @@
 #include "resources/windows/classification/set_up.h"
 
 #include "frame/classifying.h"
+#include "records/ledger.h"
 #include "stkbas/classification.h"
 
 #include <algorithm>

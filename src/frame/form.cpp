@@ -95,7 +95,7 @@ Level FormFrame::prepare()
         level = readRow();
     if (level == LevelOk && deleting())
         level = firstObjection(beforeDelete_);
-    return level == LevelOk && deleting() && !showsOnDelete_ ? confirmDelete() : level;
+    return level == LevelOk && deleting() ? confirmDelete() : level;
 }
 
 Level FormFrame::readRow()

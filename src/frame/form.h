@@ -48,8 +48,6 @@ public:
     /// Runs once the transaction is committed.
     void afterSave(std::function<void()> work);
 
-    /// Has a delete show the row, and take OK for the answer.
-    void showsOnDelete() { showsOnDelete_ = true; }
     void setRequestTexts(RequestTexts texts) { texts_ = std::move(texts); }
     /// Keeps the definition's title, and shows the request in a label if one is given.
     void keepsTitle(Label* requestLabel = nullptr);
@@ -84,7 +82,6 @@ private:
     RequestTexts texts_;
     Label* requestLabel_ = nullptr;
     bool keepsTitle_ = false;
-    bool showsOnDelete_ = false;
     bool saved_ = false;
 };
 

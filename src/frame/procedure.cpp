@@ -77,7 +77,9 @@ Level Procedure::takeKey(Key key, Control* selected)
 void Procedure::prints(Button& button, std::string reportNumber, std::string title)
 {
     button.show(true, Guarded::Layer::Frame);
-    handles(button, [=, this] { PrintButtonReport(reportNumber, title, boundNames_); });
+    handles(button, [this, reportNumber = std::move(reportNumber), title = std::move(title)] {
+        PrintButtonReport(reportNumber, title, boundNames_);
+    });
 }
 
 void Procedure::opens(Button& button, std::function<void()> procedure)

@@ -4,7 +4,7 @@ namespace stkbas {
 
 Rule refusePunctuation(std::string caption, Icon icon)
 {
-    return [=](Input& id) {
+    return [caption = std::move(caption), icon](Input& id) {
         const std::string text = id.field.value().text();
         if (text.find('\'') == text.npos && db::scalar<int>("select QW_CheckPunctuation({})", text) != 1)
             return LevelOk;

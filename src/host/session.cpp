@@ -51,6 +51,7 @@ void requireLogin(db::Connection& connection)
 std::vector<Choice> choicesOf(const db::Rows& rows)
 {
     std::vector<Choice> choices;
+    choices.reserve(static_cast<std::size_t>(rows.size()));
     for (int row = 0; row < rows.size(); ++row)
         choices.push_back({rows.value(row, 0), rows.value(row, 1).text()});
     return choices;

@@ -4,6 +4,7 @@
 #include "platform/values/text.h"
 #include "pricing/rules.h"
 #include "records/classification.h"
+#include "records/price_masters.h"
 #include "records/stores.h"
 #include "records/suite.h"
 #include "resources/windows/pricing/codes.h"

@@ -23,7 +23,7 @@ struct Classification : WindowTest {
     Texts idsOffered(void (*procedure)(), Request request)
     {
         auto list = open(procedure, request);
-        const Texts ids = list.list().column(list.list().headers().front());
+        Texts ids = list.list().column(list.list().headers().front());
         list.close();
         return ids;
     }

@@ -15,6 +15,7 @@ protected:
     {
         const db::Rows rows = otherUser().run(query);
         std::vector<std::string> found;
+        found.reserve(static_cast<std::size_t>(rows.size()));
         for (int row = 0; row < rows.size(); ++row)
             found.emplace_back(rows.text(row, 0));
         return found;

@@ -24,7 +24,7 @@ struct OneAccount : DialogDefinition {
 struct Accounts : WindowTest {
     using Dialog = DialogProcedure<OneAccount>;
 
-    Screen openOn(int coaid, std::function<void(Dialog&, AccountRule&)> options,
+    Screen openOn(int coaid, const std::function<void(Dialog&, AccountRule&)>& options,
                   AccountField::Naming naming = AccountField::ByCode)
     {
         return open([=] {

@@ -45,7 +45,7 @@ struct EveryControl : FormDefinition {
 using EveryControlForm = FormProcedure<EveryControl>;
 
 struct Forms : WindowTest {
-    Screen openForm(std::function<void(EveryControlForm&, EveryControl&)> rules, Request request = RequestChange)
+    Screen openForm(const std::function<void(EveryControlForm&, EveryControl&)>& rules, Request request = RequestChange)
     {
         return open(
             [rules] {

@@ -32,7 +32,7 @@ struct Lists : WindowTest {
                             count));
     }
 
-    Screen openSets(std::function<void(SqlList&, SetsWithUnits&)> setUp = [](auto&, auto&) {})
+    Screen openSets(const std::function<void(SqlList&, SetsWithUnits&)>& setUp = [](auto&, auto&) {})
     {
         return open([setUp] {
             ListProcedure<SetsWithUnits> list{"Sets"};
@@ -63,7 +63,10 @@ struct Lists : WindowTest {
              list.key(key).key(key).key(key)) {
             const Texts stretch = list.column("ID");
             ASSERT_LE(stretch.size(), 1000U);
-            ASSERT_FALSE(std::ranges::search(expected, stretch).empty()) << "at " << before;
+            ASSERT_FALSE(stretch.empty()) << "at " << before;
+            // Not std::ranges::search, whose subrange clang-tidy 14 cannot read.
+            ASSERT_TRUE(std::search(expected.begin(), expected.end(), stretch.begin(), stretch.end()) != expected.end())
+                << "at " << before;
         }
         EXPECT_EQ(list.selected("ID"), lastId);
     }
@@ -180,13 +183,29 @@ TEST_F(Lists, SortByReversesOnASecondPress)
 
 TEST_F(Lists, AChangeKeepsTheRowNumberAndARefreshTheRow)
 {
+    struct Units : ListDefinition {
+        Units() : ListDefinition{"Units"} {}
+
+        List LIST{{INU->UnitID, "Unit ID", "s5"}};
+        Button ADD{"Add"};
+
+        Layout layout() override { return LIST; }
+        Layout buttons() override { return ADD; }
+    };
     db::execute("insert into INUnit values ('BAG')");
-    auto list = open(TINUNIT).list();
+    auto window = open([] {
+        ListProcedure<Units> list{"Units"};
+        auto& w = list.window();
+        list.rows(w.LIST, INU).editedBy(FTINUNIT);
+        list.opens(w.ADD, [] { db::execute("insert into INUnit values ('ACRE')"); });
+        list.run();
+    });
+    auto list = window.list();
     list.change().type("Unit ID:", "ZAK").ok();
     EXPECT_EQ(list.selected("Unit ID"), "BOX");
 
-    db::execute("insert into INUnit values ('ACRE')");
-    refreshAllLists();
+    // A window opened from the list may have changed its rows.
+    window.press("Add");
     settle();
     EXPECT_EQ(list.column("Unit ID").front(), "ACRE");
     EXPECT_EQ(list.selected("Unit ID"), "BOX");

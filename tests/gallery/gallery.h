@@ -21,7 +21,7 @@ struct Sample {
 
 /// Each subsystem defines one at namespace scope, in a file of its own in this folder.
 struct Samples {
-    Samples(std::initializer_list<Sample> samples);
+    Samples(std::initializer_list<Sample> given);
 };
 
 /// The exports, and the siblings' windows that have a sample.

@@ -54,7 +54,7 @@ std::string answer(const QString& title, const QString& button)
     auto* box = open.size() == 1 ? qobject_cast<QMessageBox*>(open.front()) : nullptr;
     if (!box)
         return "no message, or several";
-    const std::string text = box->text().toStdString();
+    std::string text = box->text().toStdString();
     press(*box, button);
     return text;
 }

@@ -58,7 +58,7 @@ struct InquiryTest : WindowTest {
     static PreviewContent print(Screen& window)
     {
         window.press("Print");
-        const PreviewContent report = openPreview().value();
+        PreviewContent report = openPreview().value();
         report.close();
         return report;
     }

@@ -24,7 +24,7 @@ struct TaxInvoices : WindowTest {
         auto list = open(T_INTAXREPORTS);
         list.list().select(invoice);
         list.press("Print Tax Invoice");
-        const PreviewContent report = openPreview().value();
+        PreviewContent report = openPreview().value();
         report.close();
         return report;
     }

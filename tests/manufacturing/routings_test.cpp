@@ -6,7 +6,8 @@ namespace {
 struct Routings : ManufacturingTest {
     enum { Headers, Operations, Machines };
 
-    static Screen newOperation(Screen list, const char* number, const char* revision, const char* from, const char* to)
+    static Screen newOperation(const Screen& list, const char* number, const char* revision, const char* from,
+                               const char* to)
     {
         return list.list(Operations)
             .insert()

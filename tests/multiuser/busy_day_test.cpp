@@ -151,7 +151,7 @@ class BusyDay : public Firm {
 protected:
     db::Target addAccountant(const std::string& login)
     {
-        const db::Target target = addLogin(login);
+        db::Target target = addLogin(login);
         dewi.run(sql("insert into dba.QWTrTypeUsers (LoginID, TrType) select {}, TrType from dba.QWTrType", login));
         dewi.run(sql("insert into dba.GLBatchUsers (LoginID, BatchID) values ({}, 'INV')", login));
         return target;

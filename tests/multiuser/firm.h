@@ -33,6 +33,7 @@ protected:
     {
         const db::Rows rows = dewi.run(query);
         std::vector<std::string> all;
+        all.reserve(static_cast<std::size_t>(rows.size()));
         for (int row = 0; row < rows.size(); ++row)
             all.emplace_back(rows.text(row, 0));
         return all;

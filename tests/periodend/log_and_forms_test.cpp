@@ -30,7 +30,7 @@ TEST_F(ExceptionLog, ShowsTheModulesLinesOfTheDaysAndLeavesOtherSessionsAlone)
 
 struct TransactionForms : MonthEnd {
     /// Opens a form on the first line of a shipment, as a caller who has changed its buffers.
-    Screen openOn(void (*form)(), Request request, std::function<void()> prepare)
+    Screen openOn(void (*form)(), Request request, const std::function<void()>& prepare)
     {
         return open(
             [=] {

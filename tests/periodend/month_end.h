@@ -67,7 +67,7 @@ protected:
 
     static PreviewContent readPreview()
     {
-        const PreviewContent report = openPreview().value();
+        PreviewContent report = openPreview().value();
         report.saveFirstPage(report.title);
         report.close();
         return report;

@@ -124,7 +124,7 @@ TEST_F(OverheadRun, AFailedStepEndsTheRunWithoutAWordOfSuccess)
     const auto failWithout = [&](const char* kind, const char* name) {
         run(fmt::format("alter {} {} rename to Gone", kind, name));
         auto window = process();
-        const std::string failure = told();
+        std::string failure = told();
         EXPECT_FALSE(hasMessage()) << name;
         EXPECT_TRUE(window.isOpen()) << name;
         window.cancel();

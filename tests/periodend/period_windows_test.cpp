@@ -58,7 +58,7 @@ struct Closing : MonthEnd {
     {
         auto window = open(IN_CLOSEPERIOD);
         window.press(button);
-        const std::string text = told();
+        std::string text = told();
         expectEnded(window);
         EXPECT_EQ(status(3), 0);
         return text;

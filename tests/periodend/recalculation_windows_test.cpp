@@ -82,7 +82,7 @@ TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
     const auto upTo = [&](const char* date, const char* time) {
         auto window = open(IN_RECALCULATE);
         window.type("Recalculate up to date:", date).type("time:", time).ok();
-        const std::string text = told(window.top().title() == "Recalculate" ? Answer::No : Answer::Ok);
+        std::string text = told(window.top().title() == "Recalculate" ? Answer::No : Answer::Ok);
         expectEnded(window);
         return text;
     };

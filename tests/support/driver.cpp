@@ -103,10 +103,10 @@ QWidget* search(const QDialog& window, const Where& where)
     std::ranges::copy_if(controls, std::back_inserter(matches), [&](const QWidget* widget) {
         return plain(widget->accessibleName()) == where.text || widget->objectName().toStdString() == where.text;
     });
-    // A toolbar's tip may repeat a button's caption.
-    std::ranges::stable_partition(matches,
-                                  [](QWidget* widget) { return widget->accessibleName() != widget->toolTip(); });
-    std::ranges::stable_partition(matches, isShown);
+    // A toolbar's tip may repeat a button's caption. (Not std::ranges: clang-tidy 14 cannot read its subrange.)
+    std::stable_partition(matches.begin(), matches.end(),
+                          [](QWidget* widget) { return widget->accessibleName() != widget->toolTip(); });
+    std::stable_partition(matches.begin(), matches.end(), isShown);
     if (where.index >= std::ssize(matches))
         return nullptr;
     const auto at = std::ranges::find(controls, matches[static_cast<std::size_t>(where.index)]);

@@ -35,8 +35,7 @@ PreviewContent contentOf(const QPointer<reports::PreviewWindow>& window)
 {
     const reports::Pages& pages = window->pages();
     const reports::Document& document = pages.document();
-    PreviewContent content{document.title(), document.entityName(), document.criteria(), document.stamp(),
-                           pages.count()};
+    PreviewContent content{document.title(), document.entityName(), document.criteria(), document.stamp()};
     for (const reports::Document::Column& column : document.columns())
         content.headers.push_back(column.header);
     for (const reports::Line& line : document.lines()) {

@@ -17,7 +17,6 @@ struct PreviewContent {
     std::string criteria;
     /// When it was printed and by whom.
     std::string stamp;
-    int pageCount = 0;
     Texts headers;
     /// The cells of every detail line.
     std::vector<Texts> rows;

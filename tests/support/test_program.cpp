@@ -90,7 +90,7 @@ TestProgram::~TestProgram()
 
 std::filesystem::path TestProgram::newFolder()
 {
-    const std::filesystem::path folder = program->folder_ / std::to_string(++program->folderCount_);
+    std::filesystem::path folder = program->folder_ / std::to_string(++program->folderCount_);
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;

@@ -230,8 +230,6 @@ Level WindowManager::take(const Event& event)
     for (const auto& list : lists_) {
         if (&list->control() == event.control)
             activeList_ = list.get();
-        if (event.type == Event::RefreshLists)
-            list->refresh();
     }
     if (event.type == Event::Task)
         event.task();
@@ -355,11 +353,6 @@ Level WindowManager::requestClose()
 {
     const Level level = firstObjection(beforeClose_);
     return level == LevelOk ? LevelAbort : level;
-}
-
-void refreshAllLists()
-{
-    Window::broadcast({Event::RefreshLists});
 }
 
 } // namespace stkbas

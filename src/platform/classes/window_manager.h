@@ -140,7 +140,4 @@ private:
     Window* window_ = nullptr;
 };
 
-/// EventRefreshLists: has every open window read its lists again.
-void refreshAllLists();
-
 } // namespace stkbas

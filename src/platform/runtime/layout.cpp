@@ -25,8 +25,12 @@ Layout::Layout(Shape kind, std::vector<Layout> content, Control* container)
     : shape{kind}, control{container}, children(std::move(content))
 {}
 
-Tab::Tab(std::string title, Layout content) : Layout{owning(std::make_shared<Page>(std::move(title)), {content})} {}
-Box::Box(std::string title, Layout content) : Layout{owning(std::make_shared<Group>(std::move(title)), {content})} {}
+Tab::Tab(std::string title, Layout content)
+    : Layout{owning(std::make_shared<Page>(std::move(title)), {std::move(content)})}
+{}
+Box::Box(std::string title, Layout content)
+    : Layout{owning(std::make_shared<Group>(std::move(title)), {std::move(content)})}
+{}
 Heading::Heading(std::string text) : Layout{owning(std::make_shared<Label>(std::move(text), Traits{.bold = true}))} {}
 
 } // namespace stkbas

@@ -17,16 +17,12 @@
 #include <QStyle>
 #include <QTabWidget>
 
-#include <set>
-
 namespace stkbas {
 namespace {
 
 /// What is left of a screen of 1366 by 768 beside a task bar and the window's frame.
 constexpr QSize LargestNaturalSize{1340, 690};
 constexpr int TitleBarButtons = 150;
-
-std::set<Window*> openWindows;
 
 Key keyOf(const QKeyEvent& event)
 {
@@ -190,13 +186,11 @@ private:
 Window::Window(Layout layout) : layout_{std::move(layout)}, screen_{std::make_unique<Screen>(layout_)}
 {
     adopt(layout_, nullptr);
-    openWindows.insert(this);
 }
 
 Window::~Window()
 {
     screen_->quiet = true;
-    openWindows.erase(this);
     for (Control* control : controls_) {
         control->window_ = nullptr;
         control->container_ = nullptr;
@@ -268,14 +262,6 @@ Event Window::nextEvent()
 void Window::post(Event event)
 {
     screen_->post(std::move(event));
-}
-
-void Window::broadcast(const Event& event)
-{
-    for (Window* window : std::set{openWindows}) {
-        if (openWindows.contains(window))
-            window->post(event);
-    }
 }
 
 void Window::select(Control& control)

@@ -14,7 +14,6 @@ struct Event {
         Task, ///< something to run on the window's thread
         CloseWindow,
         GainFocus,
-        RefreshLists,
     };
 
     Type type;
@@ -56,8 +55,6 @@ public:
     /// Suspends the thread until there is an event.
     Event nextEvent();
     void post(Event event);
-    /// Posts an event to every open window of every thread.
-    static void broadcast(const Event& event);
 
     void select(Control& control);
     Control* selected() const;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/runtime/thread.h"
 #include "platform/tables/field.h"
 #include "stkbas/request.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace stkbas {
 

@@ -2,7 +2,6 @@
 
 #include "classification/hierarchy.h"
 #include "frame/form.h"
-#include "records/ledger.h"
 
 namespace stkbas {
 

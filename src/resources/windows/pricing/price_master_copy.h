@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/dialog.h"
-#include "records/price_masters.h"
 #include "resources/windows/pricing/discount_controls.h"
 
 namespace stkbas {

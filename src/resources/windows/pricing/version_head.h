@@ -20,7 +20,7 @@ struct PriceVersionHead {
 
     Layout row(Layout moreChoices = {})
     {
-        return Row{INP3_PRICEID, INP3_VERSIONNO, INP3_DESCRIPTION, TOPID, moreChoices, Stretch{}};
+        return Row{INP3_PRICEID, INP3_VERSIONNO, INP3_DESCRIPTION, TOPID, std::move(moreChoices), Stretch{}};
     }
 };
 
