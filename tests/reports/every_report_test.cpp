@@ -102,7 +102,10 @@ TEST_F(EveryReport, NumberShowsRowsOnTheDemoCompany)
     const auto numbers = db::rows<std::string, std::string>(
         "select ReportID, ReportFile from QW_PrintButtonReportFile order by ReportID");
     ASSERT_THAT(numbers, Not(IsEmpty()));
-    for (const auto& [number, file] : numbers) {
+    // Named rather than bound, so that the lambda may capture them.
+    for (const auto& row : numbers) {
+        const std::string& number = std::get<0>(row);
+        const std::string& file = std::get<1>(row);
         ASSERT_TRUE(files().contains(file)) << number;
         expectRows(number, [&] {
             if (!openRegisteredReport(number, names))
@@ -116,7 +119,9 @@ TEST_F(EveryReport, NumberShowsRowsOnTheDemoCompany)
 TEST_F(EveryReport, FileShowsRowsOnTheDemoCompany)
 {
     ASSERT_THAT(files(), Not(IsEmpty()));
-    for (const auto& [name, file] : files()) {
+    for (const auto& entry : files()) {
+        const std::string& name = entry.first;
+        const File& file = entry.second;
         expectRows(name, [&] {
             if (!REPORTENGINE->open(file.path.toStdString()))
                 return;
