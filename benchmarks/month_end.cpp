@@ -12,33 +12,87 @@ public:
     MonthEnd(int lines, int items) { fillBusyMonth(database_, lines, items); }
 
     /// The yardstick. It also leaves every line for the next recalculation to write.
-    double plainUpdate()
-    {
-        return timed(sql("update INTransDtl set Costed = 0 where Sys >= {}",
-                         db::scalar<int>("select min(Sys) from INTransHdr where PeriodID = 4 and TrNo like 'B%'")));
-    }
+    double plainUpdate() { return timed(uncosting()); }
 
     double recalculate(std::string_view method)
     {
-        db::execute("update INItem set ValueMtd = {} where ItemID like 'B-%'", method);
-        return timed(sql("select IN_Recalculate(4, '2026-04-30', '23:59:59', 0, 1, 0)"));
+        use(method);
+        return timed(recalculation());
     }
 
     double post()
     {
-        const double time = timed(
-            sql("call IN_BatchPosting('2026-04-01', '2026-04-30', '0', 'Z', '0', 'Z', '0', 'Z', 'INV', 'ADMIN', 1)"));
-        // The demo company's own April keeps a transfer that cannot be posted.
-        if (db::exists("select from INTransHdr where PeriodID = 4 and TrNo like 'B%' and Posted = 0"))
-            throw std::runtime_error{"Some documents were not posted."};
+        const double time = timed(posting());
+        expectPosted();
+        return time;
+    }
+
+    /// Of three runs, each of every line uncosted: a single run wanders by a fifth.
+    double medianRecalculation(std::string_view method)
+    {
+        use(method);
+        return medianMilliseconds([] { db::connection().run(recalculation()); },
+                                  [this] {
+                                      db::connection().run(uncosting());
+                                      settle();
+                                  },
+                                  3);
+    }
+
+    /// Of three runs, each of every document unposted.
+    double medianPosting()
+    {
+        const double time = medianMilliseconds([] { db::connection().run(posting()); },
+                                               [this] {
+                                                   db::connection().run(unposting());
+                                                   settle();
+                                               },
+                                               3);
+        expectPosted();
         return time;
     }
 
 private:
-    double timed(const Sql& statement)
+    static Sql uncosting()
+    {
+        return sql("update INTransDtl set Costed = 0 where Sys >= {}",
+                   db::scalar<int>("select min(Sys) from INTransHdr where PeriodID = 4 and TrNo like 'B%'"));
+    }
+
+    static Sql recalculation() { return sql("select IN_Recalculate(4, '2026-04-30', '23:59:59', 0, 1, 0)"); }
+
+    static Sql posting()
+    {
+        return sql("call IN_BatchPosting('2026-04-01', '2026-04-30', '0', 'Z', '0', 'Z', '0', 'Z', 'INV', 'ADMIN', 1)");
+    }
+
+    static Sql unposting()
+    {
+        return sql("call IN_BatchUnPosting('2026-04-01', '2026-04-30', '0', 'Z', '0', 'Z', '0', 'Z', 'ADMIN')");
+    }
+
+    static void use(std::string_view method)
+    {
+        db::execute("update INItem set ValueMtd = {} where ItemID like 'B-%'", method);
+    }
+
+    static void expectPosted()
+    {
+        // The demo company's own April keeps a transfer that cannot be posted.
+        if (db::exists("select from INTransHdr where PeriodID = 4 and TrNo like 'B%' and Posted = 0"))
+            throw std::runtime_error{"Some documents were not posted."};
+    }
+
+    /// So that no run pays for what the one before it left behind.
+    void settle()
     {
         database_.otherUser().runScript("vacuum analyze");
         database_.otherUser().runScript("checkpoint");
+    }
+
+    double timed(const Sql& statement)
+    {
+        settle();
         return milliseconds([&] { db::connection().run(statement); });
     }
 
@@ -62,8 +116,8 @@ void growth()
     for (const int items : {5000, 1}) {
         const auto times = [items](int lines) {
             MonthEnd month{lines, items};
-            const double recalculation = month.recalculate("FIFO");
-            return std::pair{recalculation, month.post()};
+            const double recalculation = month.medianRecalculation("FIFO");
+            return std::pair{recalculation, month.medianPosting()};
         };
         const auto [fewRecalculated, fewPosted] = times(ManyLines / 10);
         const auto [manyRecalculated, manyPosted] = times(ManyLines);
