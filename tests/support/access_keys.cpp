@@ -11,7 +11,7 @@ char accessKey(const std::string& caption)
         if (const auto next = static_cast<unsigned char>(caption[at + 1]); next != '&')
             return std::isalnum(next) ? static_cast<char>(std::tolower(next)) : '\0';
     }
-    return 0;
+    return '\0';
 }
 
 } // namespace stkbas

@@ -85,9 +85,11 @@ std::string* readLine(Declaration& report, const std::string& line, int depth)
         auto& items = report.*item->second.items;
         Declaration::Item read = takeItem(words, item->second.options);
         // A file that includes another may declare one of its parameters anew, for instance without a caption.
-        const auto same = std::ranges::find_if(items, [&](const Declaration::Item& other) {
-            return &items == &report.parameters && lower(other.name) == lower(read.name);
-        });
+        const auto same = &items != &report.parameters
+                              ? items.end()
+                              : std::ranges::find_if(items, [&](const Declaration::Item& other) {
+                                    return lower(other.name) == lower(read.name);
+                                });
         if (same != items.end())
             *same = std::move(read);
         else
