@@ -133,7 +133,7 @@ Level AccountRule::check()
 Level AccountRule::browse()
 {
     fetchNamed(); // for the selector to open on
-    return procedure_.pick(selector_) ? procedure_.change(field_.ENTRY, Value{name_.value()}) : stayOn(field_.ENTRY);
+    return procedure_.pickInto(field_.ENTRY, name_, selector_);
 }
 
 void AccountRule::follow()

@@ -26,7 +26,9 @@ FormFrame::FormFrame(std::string name, FormDefinition& definition, Record& recor
         setRequest(RequestChange);
     onOpen({this, &FormFrame::showRequest});
     onOk([this] {
-        const Level level = firstObjection(beforeSave_);
+        Level level = refuseEmptyKey();
+        if (level == LevelOk)
+            level = firstObjection(beforeSave_);
         if (level == LevelOk)
             save();
         return level;
@@ -108,6 +110,21 @@ Level FormFrame::readRow()
         return LevelAbort;
     }
     original_ = record_.values();
+    return LevelOk;
+}
+
+/// A key that the user types is never stored empty, whatever refused and emptied its entry on the way.
+Level FormFrame::refuseEmptyKey()
+{
+    for (const Field* key : record_.keyFields()) {
+        if (key->type().kind != Kind::Text || !key->empty())
+            continue;
+        for (Control* control : screen().controls()) {
+            auto* const input = dynamic_cast<Input*>(control);
+            if (input && &input->field == key && input->editable())
+                return stayOn(*input);
+        }
+    }
     return LevelOk;
 }
 

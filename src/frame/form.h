@@ -65,6 +65,7 @@ protected:
 
 private:
     Level readRow();
+    Level refuseEmptyKey();
     Level confirmDelete();
     void showRequest();
     void save();

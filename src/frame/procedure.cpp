@@ -86,10 +86,7 @@ void Procedure::opens(Button& button, std::function<void()> procedure)
 {
     handles(button, [this, procedure = std::move(procedure)] {
         call(RequestNone, procedure);
-        for (const auto& list : lists()) {
-            restoreBuffers();
-            list->refresh();
-        }
+        refreshLists();
     });
 }
 
@@ -114,7 +111,10 @@ bool Procedure::pick(const std::function<void()>& selector)
 
 Level Procedure::pickInto(Entry& entry, const Field& key, const std::function<void()>& selector)
 {
-    return pick(selector) ? change(entry, Value{key.value()}) : stayOn(entry);
+    if (pick(selector))
+        return change(entry, Value{key.value()});
+    const Level level = acceptAsIs(entry);
+    return level == LevelOk ? stayOn(entry) : level;
 }
 
 void Procedure::picks(Button& button, Entry& entry, Rule action)
@@ -195,12 +195,13 @@ Level Lookup::browse()
     if (choose())
         return procedure_.change(entry_, Value{key_.value()});
     fetch(); // the selector has left another row in the buffer
-    return stayOn(entry_);
+    const Level level = procedure_.acceptAsIs(entry_);
+    return level == LevelOk ? stayOn(entry_) : level;
 }
 
 bool Lookup::choose()
 {
-    key_.set(entry_.field);
+    key_.set(procedure_.shownValue(entry_));
     return procedure_.pick(selector_);
 }
 

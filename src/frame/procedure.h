@@ -78,7 +78,7 @@ public:
     /// Opens a selector, unless the window only views its record, and tells whether a row was picked.
     virtual bool pick(const std::function<void()>& selector);
     /// The same, and a pick changes the entry to the key that the selector leaves, as if typed. Without one the
-    /// cursor stays on the entry.
+    /// entry is accepted as it stands, so that its rules see what it holds, and the cursor stays on it.
     Level pickInto(Entry& entry, const Field& key, const std::function<void()>& selector);
     /// Has a button beside an entry pick the entry's value: it is usable while the entry is, and what is being typed
     /// there need not be acceptable for it to be pressed. The action readies the selector's buffer and opens it,

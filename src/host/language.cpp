@@ -20,6 +20,7 @@ void speakIndonesian()
         {"The login or the password is wrong.", "Nama pengguna atau kata sandi salah."},
         {"There is no such login.", "Pengguna tidak dikenal."},
         {"Session", "Sesi"},
+        {"&Refresh Lists", "&Segarkan Daftar"},
         {"Signed on as", "Masuk sebagai"},
         {"Entity, Site and Period", "Entitas, Cabang dan Periode"},
         {"Entity:", "Entitas:"},

@@ -6,6 +6,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/qt/look.h"
 #include "platform/runtime/qt/modal.h"
+#include "platform/runtime/window.h"
 #include "platform/tables/globals.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,10 @@ MainWindow::MainWindow(std::span<const Export> exports, std::function<void()> le
     QMenu* const session = menuBar()->addMenu(qt::translated("Session"));
     QAction* const change = session->addAction(qt::translated("&Change Entity, Site or Period..."),
                                                QKeySequence{"Ctrl+E"}, this, &MainWindow::askForWorkplace);
+    // For a list that another window or another user has changed meanwhile. F5 works in every window.
+    QAction* const refresh = session->addAction(qt::translated("&Refresh Lists"), QKeySequence{"F5"}, this,
+                                                [] { Window::postToAll({Event::RefreshLists}); });
+    refresh->setShortcutContext(Qt::ApplicationShortcut);
     session->addSeparator();
     session->addAction(qt::translated("E&xit"), QKeySequence{"Ctrl+Q"}, this, &QWidget::close);
 

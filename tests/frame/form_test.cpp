@@ -118,8 +118,9 @@ TEST_F(Forms, ALookupFieldNamesARowOrKeepsTheCursor)
     form.ok().list().pick("SACK"); // the refused text is still there to be checked
     EXPECT_EQ(response(), ResponseCompleted);
 
+    // The selector opens on what is being typed, and a pick replaces it.
     form = openPlainForm();
-    auto units = form.startTyping("Unit:", "NONE").lookUp("Unit:");
+    auto units = form.startTyping("Unit:", "SACK").lookUp("Unit:");
     EXPECT_EQ(units.list().selected("Unit ID"), "SACK");
     units.list().pick("BOX");
     EXPECT_EQ(form.text("Unit:"), "BOX");
@@ -160,10 +161,13 @@ TEST_F(Forms, AButtonThatPicksChangesItsEntryAsIfTypedAndFollowsIt)
     EXPECT_EQ(form.text("Unit:"), "SACK");
     EXPECT_EQ(changes, Texts{"SACK"});
 
+    // Left without a pick, the entry is accepted as it stands.
     form.lookUp("Unit:").press("Exit");
     EXPECT_EQ(form.text("Unit:"), "SACK");
     EXPECT_EQ(form.focus(), "Unit:");
-    EXPECT_EQ(changes, Texts{"SACK"});
+    EXPECT_EQ(changes, (Texts{"SACK", "SACK"}));
+    form.startTyping("Unit:", "BOX").lookUp("Unit:").press("Exit");
+    EXPECT_EQ(changes, (Texts{"SACK", "SACK", "BOX"}));
     form.cancel();
 
     form = openPicker(RequestView);
@@ -289,6 +293,19 @@ TEST_F(Forms, TheHistoryKeyRepeatsTheLastSavedValue)
     EXPECT_EQ(list.insert().type("Unit ID:", "TWO").key("Ctrl+'").text("Description:"), "Ditto");
 }
 
+TEST_F(Forms, AKeyThatWasRefusedAndEmptiedIsNeverStored)
+{
+    auto list = open(TINUNIT);
+    auto form = list.insert().type("Unit ID:", "A B");
+    EXPECT_EQ(message().caption, "Warning: Unit ID");
+    form.type("Description:", "Nameless").ok();
+    EXPECT_TRUE(form.isOpen());
+    EXPECT_EQ(form.focus(), "Unit ID:");
+    EXPECT_FALSE(INU->fetch(""));
+    form.type("Unit ID:", "AB").ok();
+    EXPECT_EQ(describedAs("AB"), "Nameless");
+}
+
 struct Threads : WindowTest {};
 
 TEST_F(Threads, KeepTheirOwnBuffersAndCloseInEitherOrder)
@@ -324,6 +341,43 @@ TEST_F(Threads, ASlowStatementHoldsUpOnlyItsOwnWindow)
 }
 
 struct Drops : WindowTest {};
+
+TEST_F(Drops, ChoosingTheValueThatIsHeldIsAnEventThoughNotAChange)
+{
+    struct Choosers : DialogDefinition {
+        IntegerField value;
+        IntegerField mode;
+        Drop DROP{value, "Drop:", {{"One", 1}, {"Two", 2}}};
+        Radios MODE{mode, "Mode:", {{"First", 1}, {"Second", 2}}};
+
+        Layout layout() override { return Fields{DROP, MODE}; }
+    };
+    Texts seen;
+    auto dialog = open([&] {
+        DialogProcedure<Choosers> dialog{"Choosers"};
+        auto& w = dialog.window();
+        for (Input* input : std::initializer_list<Input*>{&w.DROP, &w.MODE}) {
+            dialog.onChange(*input, [&seen, input] { seen.push_back("event " + input->field.value().text()); });
+            dialog.whenChanged(*input, [&seen, input] { seen.push_back("change " + input->field.value().text()); });
+        }
+        dialog.run();
+    });
+    const struct {
+        const char* control;
+        const char* choice;
+        Texts seen;
+    } cases[] = {
+        {"Drop:", "Two", {"event 2", "change 2"}},
+        {"Drop:", "Two", {"event 2"}},
+        {"Mode:", "First", {"event 1", "change 1"}},
+        {"Mode:", "First", {"event 1"}},
+    };
+    for (const auto& [control, choice, expected] : cases) {
+        seen.clear();
+        dialog.choose(control, choice);
+        EXPECT_EQ(seen, expected) << control << " " << choice;
+    }
+}
 
 TEST_F(Drops, TheArrowKeysGetPastChoicesOfOneValue)
 {

@@ -1,4 +1,5 @@
 #include "frame/list.h"
+#include "platform/runtime/window.h"
 
 #include "records/stores.h"
 #include "stkbas/stores.h"
@@ -260,6 +261,25 @@ TEST_F(Lists, AWindowOpensWideEnoughForAListThatLiesDeepInAPane)
 {
     // The columns of its lists on the right take more than the screen has.
     EXPECT_GT(open(TINWAREHOUSEGROUP).size().first, 1200);
+}
+
+/// Another window or user changed what the lists show.
+TEST_F(Lists, EveryOpenListIsReadAgainOnRequestUpperListFirst)
+{
+    auto units = open(TINUNIT);
+    auto sets = open(TINUNITSET);
+    sets.list().select("MASS");
+    const auto linesOfMass = [&] { return sets.list(1).column("Unit ID"); };
+    const Texts before = linesOfMass();
+    otherUser().runScript("insert into INUnit values ('AAA', 'Added elsewhere');"
+                          "insert into INUnitSetDtl select 'MASS', max(No_) + 1, 'AAA', 5 from INUnitSetDtl "
+                          "where UnitSetID = 'MASS'");
+    EXPECT_EQ(units.list().column("Unit ID").front(), "BOX");
+    Window::postToAll({Event::RefreshLists});
+    settle();
+    EXPECT_EQ(units.list().column("Unit ID").front(), "AAA");
+    EXPECT_EQ(sets.list().selected("Unit Set ID"), "MASS");
+    EXPECT_EQ(linesOfMass().size(), before.size() + 1);
 }
 
 } // namespace

@@ -117,8 +117,9 @@ TEST_F(MainWindow, MenusFollowTheCatalogueInTheUsersLanguage)
 {
     std::vector<std::string> paths;
     collectPaths(*show().menuBar(), "", paths);
-    EXPECT_THAT(paths, ElementsAre("&Session>Change Entity, Site or Period", "&Session>Exit", "&Items>Item List",
-                                   "S&tores>Older Forms>Location", "S&tores>Older Forms>Warehouse", "S&tores>Unit"));
+    EXPECT_THAT(paths, ElementsAre("&Session>Change Entity, Site or Period", "&Session>Refresh Lists", "&Session>Exit",
+                                   "&Items>Item List", "S&tores>Older Forms>Location", "S&tores>Older Forms>Warehouse",
+                                   "S&tores>Unit"));
 
     host::speakIndonesian();
     collectPaths(*show().menuBar(), "", paths);

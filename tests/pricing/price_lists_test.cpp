@@ -51,6 +51,8 @@ TEST_F(PriceLists, TheListKeepsItsVersionWhenTheItemLookupShowsOtherPrices)
         auto list = lines("BUY", term);
         auto form = list.insert();
         lookAtPricesInItemLookup(form);
+        // Left without a pick, the empty entry is checked as it stands.
+        EXPECT_EQ(message().text, "The item is required.");
         form.cancel();
         EXPECT_EQ(list.text("Price ID:"), "BUY") << term;
         EXPECT_EQ(list.insert().text("Price ID:"), "BUY") << term;

@@ -50,6 +50,13 @@ void WindowManager::onChange(Input& input, Rule rule)
     afterAccepted(input, [this, &input, rule = std::move(rule)] { return reaccepting_ ? LevelOk : rule(&input); });
 }
 
+void WindowManager::whenChanged(Input& input, Rule rule)
+{
+    onChange(input, [&input, rule = std::move(rule)] {
+        return input.previous() == input.field.value() ? LevelOk : rule(&input);
+    });
+}
+
 void WindowManager::handles(Button& button, Rule action)
 {
     hooks_[&button].action = {std::move(action)};
@@ -106,6 +113,14 @@ void WindowManager::press(Button& button)
 {
     if (takeAccepted({Event::Accepted, &button}) == LevelAbort)
         close(ResponseCancelled);
+}
+
+void WindowManager::refreshLists()
+{
+    for (const auto& list : lists_) {
+        restoreBuffers();
+        list->refresh();
+    }
 }
 
 void WindowManager::close(Response response)
@@ -222,6 +237,10 @@ Level WindowManager::take(const Event& event)
         return requestClose();
     if (event.type == Event::AlertKey)
         return takeKey(event.key, event.control);
+    if (event.type == Event::RefreshLists) {
+        refreshLists();
+        return LevelOk;
+    }
 
     if (endsTyping(event)) {
         if (const Level level = acceptTyping(); level != LevelOk)
@@ -319,6 +338,22 @@ Level WindowManager::change(Input& input, const Value& value)
     const Level level = accept(input);
     unchecked.dismiss();
     return level;
+}
+
+Level WindowManager::acceptAsIs(Entry& entry)
+{
+    const auto typing = window_ ? window_->typing() : std::nullopt;
+    return typing && typing->entry == &entry ? acceptTyping() : change(entry, Value{entry.field.value()});
+}
+
+Value WindowManager::shownValue(const Entry& entry) const
+{
+    const auto typing = window_ ? window_->typing() : std::nullopt;
+    if (typing && typing->entry == &entry) {
+        if (const std::optional<Value> typed = entry.picture.parse(typing->text); typed && entry.field.fits(*typed))
+            return *typed;
+    }
+    return Value{entry.field.value()};
 }
 
 Level WindowManager::accept(Control& control)

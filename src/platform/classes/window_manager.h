@@ -27,8 +27,11 @@ public:
     /// These also run when OK accepts the enabled, visible inputs again.
     void beforeAccepted(Control& control, Rule rule);
     void afterAccepted(Control& control, Rule rule);
-    /// An "after" rule that does not run in that pass.
+    /// An "after" rule that does not run in that pass: it runs for every choice, pick or entry that the user
+    /// accepts, also of the value that the input already held.
     void onChange(Input& input, Rule rule);
+    /// The same, for a rule that runs only when the user has given the input another value than it held.
+    void whenChanged(Input& input, Rule rule);
     /// Whether OK is accepting the inputs again.
     bool reaccepting() const { return reaccepting_; }
     /// Gives a button its action.
@@ -39,6 +42,11 @@ public:
     void browses(Button& button, Entry& entry) { hooks_[&button].replaces = &entry; }
     /// Gives an input a value as if the user had, and returns what its rules say.
     Level change(Input& input, const Value& value);
+    /// Accepts an entry as it stands, as when the user leaves it: the text being typed there, or else the value that
+    /// it holds. So a lookup that was left without a pick still has its entry checked.
+    Level acceptAsIs(Entry& entry);
+    /// What an entry shows: the text being typed there if it fits the field, or else the field's value.
+    Value shownValue(const Entry& entry) const;
 
     /// Runs before the window is shown and its lists are read. An objection keeps it from opening.
     void onOpen(Rule rule);
@@ -59,6 +67,8 @@ public:
     void post(Rule task);
     /// Presses a button as the user would: nothing happens if it is not permitted.
     void press(Button& button);
+    /// Reads every list again, in the order that they were declared, so that a list follows its master's new rows.
+    void refreshLists();
     /// Ends the window once the running event has.
     void close(Response response);
     /// Shows the present state at once, before some long work.

@@ -60,8 +60,11 @@ public:
         });
     }
 
+    ~Screen() override { std::erase(openScreens(), this); }
+
     void open()
     {
+        openScreens().push_back(this);
         modal_.emplace(*dialog, qt::Modal::Hooks{.covered = [this] { refresh(); },
                                                  .uncovered = [this] { post({Event::GainFocus}); },
                                                  .busy = [this](bool busy) { showBusy(busy); }});
@@ -69,6 +72,7 @@ public:
 
     void close()
     {
+        std::erase(openScreens(), this);
         closed_ = true;
         thread_.yield();
         modal_.reset();
@@ -262,6 +266,22 @@ Event Window::nextEvent()
 void Window::post(Event event)
 {
     screen_->post(std::move(event));
+}
+
+std::vector<Window::Screen*>& Window::openScreens()
+{
+    static std::vector<Screen*> screens;
+    return screens;
+}
+
+void Window::postToAll(const Event& event)
+{
+    // A woken thread may open and close windows before the next is reached.
+    const std::vector<Screen*> screens = openScreens();
+    for (Screen* screen : screens) {
+        if (std::ranges::find(openScreens(), screen) != openScreens().end())
+            screen->post(event);
+    }
 }
 
 void Window::select(Control& control)

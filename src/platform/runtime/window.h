@@ -14,6 +14,7 @@ struct Event {
         Task, ///< something to run on the window's thread
         CloseWindow,
         GainFocus,
+        RefreshLists, ///< someone outside the window changed what its lists show
     };
 
     Type type;
@@ -55,6 +56,8 @@ public:
     /// Suspends the thread until there is an event.
     Event nextEvent();
     void post(Event event);
+    /// Posts an event to every window that is on the screen, of whichever thread.
+    static void postToAll(const Event& event);
 
     void select(Control& control);
     Control* selected() const;
@@ -70,6 +73,7 @@ public:
 
 private:
     class Screen;
+    static std::vector<Screen*>& openScreens();
     void adopt(const Layout& layout, const Guarded* container);
 
     Layout layout_;

@@ -260,10 +260,9 @@ public:
         view().setMaxVisibleItems(16);
         view().setFocusPolicy(Qt::StrongFocus);
         view().installEventFilter(this);
-        connect(&view(), &QComboBox::activated, this, [this](int at) {
-            if (const Value& value = shown_.at(static_cast<std::size_t>(at)).value; at != chosenIndex())
-                accept(value);
-        });
+        // A choice of the value that the list already holds is an event of its own, whose rules run as well.
+        connect(&view(), &QComboBox::activated, this,
+                [this](int at) { accept(shown_.at(static_cast<std::size_t>(at)).value); });
     }
 
     void refresh() override
