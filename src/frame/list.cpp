@@ -99,9 +99,9 @@ Level ListFrame::takeKey(Key key, Control* selected)
 
 SqlList* ListFrame::sortedList() const
 {
-    if (activeList() && !activeList()->sortChoices().empty())
+    if (activeList() && activeList()->offersSorting())
         return activeList();
-    const auto found = std::ranges::find_if(lists(), [](const auto& list) { return !list->sortChoices().empty(); });
+    const auto found = std::ranges::find_if(lists(), [](const auto& list) { return list->offersSorting(); });
     return found == lists().end() ? nullptr : found->get();
 }
 
@@ -123,8 +123,13 @@ void ListFrame::setUpSorting()
         }
     });
     handles(definition_.SORTBUTTON, [this, &drop] {
+        SqlList* list = sortedList();
+        if (!list)
+            return;
         if (const Choice* chosen = drop.chosen())
-            sortedList()->sortBy(sortedList()->sortChoices().at(chosen->value.as<std::size_t>()).field);
+            list->sortBy(list->sortChoices().at(chosen->value.as<std::size_t>()).field);
+        else
+            list->refresh();
     });
 }
 

@@ -123,6 +123,7 @@ private:
             });
         });
         if (!ran || balanced()) {
+            // Completed, so that the window of the rows reads them again and shows what was applied.
             close(ran ? ResponseCompleted : ResponseCancelled);
             return LevelOk;
         }

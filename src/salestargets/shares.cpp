@@ -44,6 +44,7 @@ private:
         std::tie(w.sharedAmount, w.sharedPercentage) = db::row<Decimal, Decimal>(
             "select sum(Amount), sum(Percentage) from INSalesTargetSalesRep where Sys = {}", sys_);
         w.remainingAmount = w.targetTotal.get() - w.sharedAmount.get();
+        // With its fraction, or three shares of 12.5 would leave 63 percent to share out instead of 62.5.
         w.remainingPercentage = 100 - w.sharedPercentage.get();
     }
 

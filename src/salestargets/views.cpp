@@ -51,10 +51,11 @@ private:
     Sql totals_;
 };
 
-/// What a summary has beyond that: its prompts, and the views of its selected row.
+/// What a summary has beyond that: its prompts, the captions of its three buttons, and the views of its selected row.
 struct SummaryOf {
     std::string repPrompt;
     std::string totalPrompt;
+    std::array<std::string, 3> buttons;
     void (*rows)();
     void (*dates)();
     void (*weeks)();
@@ -66,6 +67,9 @@ void showSummary(const ViewOf& of, const SummaryOf& summary)
     auto& w = view.w;
     w.LOC_SALESREP.setText(summary.repPrompt);
     w.LOC_TOTALQTY.setText(summary.totalPrompt);
+    w.DETAIL.setText(summary.buttons[0]);
+    w.DATE.setText(summary.buttons[1]);
+    w.WEEK.setText(summary.buttons[2]);
     w.EXIT.setText("&Close");
     view.offerEveryOrder();
     view.list.rowNeededBy(w.DETAIL).rowNeededBy(w.DATE).rowNeededBy(w.WEEK).enterPresses(w.DETAIL);
@@ -94,6 +98,7 @@ void showRows(const ViewOf& of, void (*editor)())
         .editedBy(editor)
         .withoutAction(RequestInsert)
         .withoutAction(RequestDelete)
+        .sortChoices({})
         .afterEdit([&](Request, bool) { view.readTotals(); });
     view.run();
 }
@@ -145,7 +150,7 @@ void FSALESTARGETDETAILBYCUST()
                  shareHeading(), ofShare(vSa->sys, vSa->salesRepID),
                  {{vSa->custID, "Customer ID", "s10"}, {vSa->CustName, "Customer Name", "s200"}},
                  vSa->sumQty, vSa->sumTargetAmount},
-                {"Sales Rep:", "Total :", FSALESTARGETVIEWCUST, FSALESTARGETVIEWDATECUST, FSALESTARGETVIEWWEEKCUST});
+                {"Sales Rep:", "Total :", {"&Detail", "D&ate", "&Week"}, FSALESTARGETVIEWCUST, FSALESTARGETVIEWDATECUST, FSALESTARGETVIEWWEEKCUST});
 }
 
 void FSALESTARGETVIEWCUST()
@@ -177,7 +182,7 @@ void FSALESTARGETDETAILBYITEM()
                  shareHeading(), ofShare(vSa4->sys, vSa4->salesRepID),
                  {{vSa4->itemID, "Item ID", "s30"}, {vSa4->description, "Description", "s250"}},
                  vSa4->sumQty, vSa4->sumTargetAmount},
-                {"Sales Rep :", "Total:", FSALESTARGETVIEWITEM, FSALESTARGETVIEWDATE, FSALESTARGETVIEWWEEK});
+                {"Sales Rep :", "Total:", {"Detail", "Date", "Week"}, FSALESTARGETVIEWITEM, FSALESTARGETVIEWDATE, FSALESTARGETVIEWWEEK});
 }
 
 void FSALESTARGETVIEWITEM()

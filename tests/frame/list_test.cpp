@@ -182,6 +182,20 @@ TEST_F(Lists, SortByReversesOnASecondPress)
     EXPECT_EQ(window.text("Sort By:"), "ID");
 }
 
+TEST_F(Lists, AnEmptySortByOnlyReadsTheRowsAgain)
+{
+    auto window = openSets([](SqlList& rows, auto&) { rows.sortChoices({}); });
+    EXPECT_TRUE(window.visible("Sort By:"));
+    EXPECT_THAT(window.choices("Sort By:"), testing::IsEmpty());
+    const Texts before = window.list().column("ID");
+    otherUser().runScript("insert into INUnitSet values ('AAA', '', null, 1)");
+    EXPECT_EQ(window.list().column("ID"), before);
+    window.press(Where{"Sort By:"}.next());
+    EXPECT_THAT(window.list().column("ID"), Contains("AAA"));
+
+    EXPECT_FALSE(openSets().visible("Sort By:"));
+}
+
 TEST_F(Lists, AChangeKeepsTheRowNumberAndARefreshTheRow)
 {
     struct Units : ListDefinition {

@@ -101,7 +101,10 @@ SqlList& SqlList::rowNeededBy(Guarded& control)
 
 SqlList& SqlList::sortChoices(std::vector<SortChoice> choices)
 {
-    return then([&] { sortChoices_ = std::move(choices); });
+    return then([&] {
+        sortChoices_ = std::move(choices);
+        offersSorting_ = true;
+    });
 }
 
 SqlList& SqlList::savesLayout()

@@ -52,6 +52,8 @@ public:
     SqlList& enterPresses(Button& button);
     /// Disables a control while the list has no row.
     SqlList& rowNeededBy(Guarded& control);
+    /// Offers a Sort By list with these choices. Given none, the list is still offered, empty, and its button only
+    /// reads the rows again.
     SqlList& sortChoices(std::vector<SortChoice> choices);
     /// Keeps each user's widths and order of the columns.
     SqlList& savesLayout();
@@ -85,6 +87,7 @@ public:
     // For the window manager and the frames.
     List& control() const { return control_; }
     const std::vector<SortChoice>& sortChoices() const { return sortChoices_; }
+    bool offersSorting() const { return offersSorting_; }
     const std::string& searchText() const { return search_; }
     bool usesLocator() const { return usesLocator_; }
     /// The button that carries an action, or null.
@@ -128,6 +131,7 @@ private:
     Button* enterButton_ = nullptr;
     std::vector<Guarded*> needRow_;
     std::vector<SortChoice> sortChoices_;
+    bool offersSorting_ = false;
     bool savesLayout_ = false;
     bool usesLocator_ = true;
     std::function<void()> eachRow_;

@@ -19,7 +19,7 @@ struct DailyNewsList : ListDefinition {
 };
 
 struct DailyNewsForm : FormDefinition {
-    DailyNewsForm() { LIST.setLines(6); }
+    DailyNewsForm() : FormDefinition{"Update Daily News"} { LIST.setLines(6); }
 
     Entry WAPDN_ENTRYTIME{WAPDN->EntryTime, "Date", "d6-"};
     TextBox WAPDN_NEWS{WAPDN->News, "News", {.width = 56, .lines = 5}};
