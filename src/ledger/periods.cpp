@@ -7,9 +7,12 @@ namespace stkbas {
 void TQWPERIODE()
 {
     ListProcedure<AccountingPeriodList> list{"TQWPeriode"};
-    // Periods are not maintained here, so these rights guard nothing.
-    list.rights({{"Insert"}, {"Change"}, {"Delete"}});
-    list.rows(list.window().LIST, QWP)
+    auto& w = list.window();
+    // Periods are not maintained here: the buttons carry their rights, and start nothing.
+    for (Button* button : {&w.INSERT, &w.CHANGE, &w.DELETE})
+        button->show(true, Guarded::Layer::Frame);
+    list.rights({{"Insert", disables(w.INSERT)}, {"Change", disables(w.CHANGE)}, {"Delete", disables(w.DELETE)}});
+    list.rows(w.LIST, QWP)
         .sortChoices({{"Period ID", QWP->PeriodID},
                       {"Description", QWP->Description},
                       {"Start Date", QWP->StartDate},

@@ -9,12 +9,12 @@ namespace {
 
 TierThreshold byAmount()
 {
-    return {IND->Amount, "Amount", "n-25.2"};
+    return {IND->Amount, "Amount", "n-25.2", "n-21.2"};
 }
 
 TierThreshold byControlQty()
 {
-    return {IND->Qty, "Control Qty", "n-25.4"};
+    return {IND->Qty, "Control Qty", "n-25.4", "n-25.2"};
 }
 
 using TierForm = void(const std::string& term, const std::string& currency);

@@ -167,6 +167,13 @@ void TINPRICELIST()
                       {"Ccy", INP2->CurrencyID},
                       {"Unit Price", INP2->UnitPrice}});
     list.onOpen([&] { w.GIFTS.show(MixItemBonus() != 1); });
+    // Leaving the lines cancels nothing, unless a line was asked for.
+    list.beforeClose([&] {
+        if (list.request() == RequestSelect)
+            return LevelOk;
+        list.close(ResponseCompleted);
+        return LevelStay;
+    });
     list.opens(w.GIFTS, TINGIFTS);
     list.opens(w.COPY, PRECOPYPRICELIST);
     list.run();

@@ -34,8 +34,7 @@ public:
                 mustFill(w.TOVERSIONNO),
                 {this, &PriceMasterCopy::refuseCopyOntoItself},
                 {this, &PriceMasterCopy::refuseMissingDestination},
-                {this, &PriceMasterCopy::confirmLowerPrice},
-                {this, &PriceMasterCopy::requireLinesForNewPrice}});
+                {this, &PriceMasterCopy::confirmLowerPrice}});
         copiesOnOk(*this, [this] { copy(); });
     }
 
@@ -114,12 +113,6 @@ private:
             w.mode == PriceCopyMode::Amount && w.newPrice.get() < w.highestPrice.get() &&
             confirm("New price amount is smaller than maximum old price amount.|Cancel copy?", "Warning");
         return cancelled ? stayOn(w.NEWPRICE) : LevelOk;
-    }
-
-    /// Without a unit and a currency no line would take the price.
-    Level requireLinesForNewPrice()
-    {
-        return w.newPrice.empty() ? LevelOk : firstObjection({mustFill(w.UNITID), mustFill(w.CURRENCYID)});
     }
 
     void copy()

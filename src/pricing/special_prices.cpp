@@ -28,16 +28,22 @@ void TINSPECIALPRICE()
     SqlList& prices = list.rows(w.LIST, INS4)
                           .editedBy(FTINSPECIALPRICE)
                           .rowNeededBy(w.LINES.INSERT)
-                          .sortChoices({{"Price ID", INS4->PriceID}})
+                          .sortChoices({{"Price ID", INS4->PriceID}, {"Item ID", INS3->ItemID}})
                           .savesLayout();
     SqlList& lines = list.rows(w.LIST_2, INS3)
                          .follows(prices, {{INS3->PriceID, INS4->PriceID}})
                          .editedBy(FTINSPCPRICELIST, w.LINES)
-                         .rowNeededBy(w.DISCOUNTS.INSERT)
-                         .sortChoices({{"Item ID", INS3->ItemID}});
+                         .rowNeededBy(w.DISCOUNTS.INSERT);
     list.rows(w.LIST_3, INS2)
         .follows(lines, {{INS2->PriceID, INS3->PriceID}, {INS2->Seq, INS3->Seq}})
         .editedBy(FTINSPCPRICEDISC, w.DISCOUNTS);
+    // The window has one choice of order for two lists: the headers sort by their ID, the lines by their item.
+    list.afterAccepted(w.SORTBUTTON, [&] {
+        const Choice* chosen = w.SORTLIST.chosen();
+        if (chosen && &prices.sortChoices().at(chosen->value.as<std::size_t>()).field.get() == &INS3->ItemID)
+            lines.sortBy(INS3->ItemID);
+        return LevelOk;
+    });
     list.run();
 }
 
@@ -70,8 +76,12 @@ void FTINSPCPRICEDISC()
 void TINSPCPRICELIST()
 {
     ListProcedure<SpecialPriceLineList> list{"TINSpcPriceList"};
-    list.rights(editingRights(list.window()));
-    list.rows(list.window().LIST, INS3).sortChoices({{"Price ID", INS3->PriceID}}).savesLayout();
+    auto& w = list.window();
+    // No form is behind the lines here: the buttons carry their rights, and start nothing.
+    for (Button* button : {&w.INSERT, &w.CHANGE, &w.DELETE})
+        button->show(true, Guarded::Layer::Frame);
+    list.rights(editingRights(w));
+    list.rows(w.LIST, INS3).sortChoices({{"Price ID", INS3->PriceID}}).savesLayout();
     list.run();
 }
 

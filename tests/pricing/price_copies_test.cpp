@@ -90,13 +90,11 @@ TEST_F(PriceCopies, ANewPriceGoesToOneUnitAndQuantityWithinTheRanges)
 {
     auto dialog = copyToDestination().choose(mode, "Use Amount").type(group("From"), "210");
     EXPECT_EQ(dialog.text("Old price (amount):"), "12.7500");
-    dialog.choose("Unit ID:", "DOZ").type("Minimal Qty:", "2").type("New price (amount):", "140").ok();
+    dialog.choose("Unit ID:", "DOZ").choose("Currency ID:", "IDR").type("Minimal Qty:", "2");
+    dialog.type("New price (amount):", "140").ok();
     message(Answer::Yes);
     EXPECT_EQ(dialog.focus(), "New price (amount):");
     dialog.ok();
-    message(Answer::No);
-    EXPECT_EQ(dialog.focus(), "Currency ID:");
-    dialog.choose("Currency ID:", "IDR").ok();
     message(Answer::No);
     EXPECT_THAT(prices("DST"), ElementsAre("12.75", "140"));
     EXPECT_THAT(gifts("DST"), IsEmpty());

@@ -19,8 +19,8 @@ struct GiftKitList : ListDefinition {
         {INGK1->UnitID, "Unit ID", "s5"},
         {INU->Description, "Description", "s25"},
     };
-    Button ITEM{"Item", {.tip = "The items whose purchase counts towards the kit"}};
-    Button DETAIL{"Detail", {.tip = "What the kit gives"}};
+    Button ITEM{"Item"};
+    Button DETAIL{"Detail"};
 
     Layout layout() override { return Stack{HEAD.row(), LIST}; }
     Layout buttons() override { return Row{ITEM, DETAIL}; }

@@ -13,12 +13,13 @@ struct TierThreshold {
     Field& field;
     std::string caption;
     Picture entered;
+    Picture listed;
 };
 
 struct InvoiceDiscountList : ListDefinition {
     explicit InvoiceDiscountList(const TierThreshold& threshold) : ListDefinition{"Invoice Discount"}
     {
-        LIST.columns.emplace_front(threshold.field, threshold.caption, Picture{"n-25.2"});
+        LIST.columns.emplace_front(threshold.field, threshold.caption, threshold.listed);
         currency = GLO->CCY1;
     }
 
