@@ -126,10 +126,17 @@ void ListFrame::setUpSorting()
         SqlList* list = sortedList();
         if (!list)
             return;
-        if (const Choice* chosen = drop.chosen())
-            list->sortBy(list->sortChoices().at(chosen->value.as<std::size_t>()).field);
-        else
-            list->refresh();
+        const Choice* chosen = drop.chosen();
+        if (!chosen)
+            return list->refresh();
+        // One choice of order may serve two lists, when its field is a column of the other.
+        const Field& field = list->sortChoices().at(chosen->value.as<std::size_t>()).field;
+        const auto sorts = [&](const auto& other) { return other->sortsBy(field); };
+        if (!list->sortsBy(field)) {
+            if (const auto other = std::ranges::find_if(lists(), sorts); other != lists().end())
+                list = other->get();
+        }
+        list->sortBy(field);
     });
 }
 

@@ -8,9 +8,7 @@ void TQWPERIODE()
 {
     ListProcedure<AccountingPeriodList> list{"TQWPeriode"};
     auto& w = list.window();
-    // Periods are not maintained here: the buttons carry their rights, and start nothing.
-    for (Button* button : {&w.INSERT, &w.CHANGE, &w.DELETE})
-        button->show(true, Guarded::Layer::Frame);
+    w.showWithoutForm(); // periods are not maintained here
     list.rights({{"Insert", disables(w.INSERT)}, {"Change", disables(w.CHANGE)}, {"Delete", disables(w.DELETE)}});
     list.rows(w.LIST, QWP)
         .sortChoices({{"Period ID", QWP->PeriodID},

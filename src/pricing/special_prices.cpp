@@ -28,6 +28,7 @@ void TINSPECIALPRICE()
     SqlList& prices = list.rows(w.LIST, INS4)
                           .editedBy(FTINSPECIALPRICE)
                           .rowNeededBy(w.LINES.INSERT)
+                          // Item ID orders the lines, which show it
                           .sortChoices({{"Price ID", INS4->PriceID}, {"Item ID", INS3->ItemID}})
                           .savesLayout();
     SqlList& lines = list.rows(w.LIST_2, INS3)
@@ -37,13 +38,6 @@ void TINSPECIALPRICE()
     list.rows(w.LIST_3, INS2)
         .follows(lines, {{INS2->PriceID, INS3->PriceID}, {INS2->Seq, INS3->Seq}})
         .editedBy(FTINSPCPRICEDISC, w.DISCOUNTS);
-    // The window has one choice of order for two lists: the headers sort by their ID, the lines by their item.
-    list.afterAccepted(w.SORTBUTTON, [&] {
-        const Choice* chosen = w.SORTLIST.chosen();
-        if (chosen && &prices.sortChoices().at(chosen->value.as<std::size_t>()).field.get() == &INS3->ItemID)
-            lines.sortBy(INS3->ItemID);
-        return LevelOk;
-    });
     list.run();
 }
 
@@ -77,9 +71,7 @@ void TINSPCPRICELIST()
 {
     ListProcedure<SpecialPriceLineList> list{"TINSpcPriceList"};
     auto& w = list.window();
-    // No form is behind the lines here: the buttons carry their rights, and start nothing.
-    for (Button* button : {&w.INSERT, &w.CHANGE, &w.DELETE})
-        button->show(true, Guarded::Layer::Frame);
+    w.showWithoutForm();
     list.rights(editingRights(w));
     list.rows(w.LIST, INS3).sortChoices({{"Price ID", INS3->PriceID}}).savesLayout();
     list.run();

@@ -25,6 +25,12 @@ ListButtons::ListButtons(std::string insert, std::string change, std::string rem
         button->show(false, Layer::Frame);
 }
 
+void ListButtons::showWithoutForm()
+{
+    for (Button* button : {&INSERT, &CHANGE, &DELETE})
+        button->show(true, Layer::Frame);
+}
+
 SqlList::SqlList(WindowManager& manager, List& control, Record& table, std::string id)
     : Viewing{table}, manager_{manager}, control_{control}, id_{std::move(id)}
 {
@@ -265,6 +271,11 @@ Sql SqlList::keyInBuffer() const
     for (const Field* part : view_.primary().keyFields())
         key = key && equals(*part, *part);
     return key;
+}
+
+bool SqlList::sortsBy(const Field& field) const
+{
+    return view_.position(field).has_value();
 }
 
 void SqlList::sortBy(const Field& field)

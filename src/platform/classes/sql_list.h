@@ -17,6 +17,8 @@ struct ListButtons {
     ListButtons(std::string insert, std::string change, std::string remove);
 
     Layout row() { return Row{INSERT, CHANGE, DELETE}; }
+    /// Shows the three though no form stands behind them: they follow their rights, and start nothing.
+    void showWithoutForm();
 
     Button INSERT;
     Button CHANGE;
@@ -88,6 +90,8 @@ public:
     List& control() const { return control_; }
     const std::vector<SortChoice>& sortChoices() const { return sortChoices_; }
     bool offersSorting() const { return offersSorting_; }
+    /// Whether the rows can be sorted by the field: it is one of the columns read.
+    bool sortsBy(const Field& field) const;
     const std::string& searchText() const { return search_; }
     bool usesLocator() const { return usesLocator_; }
     /// The button that carries an action, or null.
