@@ -2,7 +2,11 @@
 #include "month_end.h"
 #include "records/items.h"
 #include "records/overhead.h"
+#include "stkbas/inquiries.h"
 #include "stkbas/items.h"
+#include "stkbas/stores.h"
+
+#include <fmt/ranges.h>
 
 namespace stkbas {
 namespace {
@@ -43,6 +47,19 @@ public:
     }
 
     static int overheadRules() { return db::scalar<int>("select count(*) from INStdOvh"); }
+
+    /// How a window captions its search, Print and Exit, access keys and all.
+    std::string keysOf(const std::function<void()>& procedure)
+    {
+        Texts shown;
+        for (const std::string& caption : open(procedure).captions()) {
+            std::string bare = caption;
+            std::erase(bare, '&');
+            if (bare == "Search:" || bare == "Print" || bare == "Exit")
+                shown.push_back(caption);
+        }
+        return fmt::format("{}", fmt::join(shown, " "));
+    }
 };
 
 const Sighting sightings[]{
@@ -77,6 +94,19 @@ const Sighting sightings[]{
                             WhatWindowsSay::overheadRules() - before);
      },
      "no message, closed, 0 rules more"},
+    {"ListsGiveTheAccessKeysOfTheirOwnWindows",
+     [](WhatWindowsSay& test) {
+         const auto forItem = [](void (*procedure)()) {
+             return [procedure] {
+                 INI26->fetch("KW-PLT-01");
+                 procedure();
+             };
+         };
+         return fmt::format("{} | {} | {} | {} | {}", test.keysOf(forItem(TPURCHASEHISTORY)),
+                            test.keysOf(forItem(TSALESHISTORY)), test.keysOf(TINNEGATIVEVALUE),
+                            test.keysOf(INERRORRECALC), test.keysOf(TINUNITSET));
+     },
+     "Search: &Print E&xit | &Search: &Print E&xit | &Search: Print Exit | &Search: &Print Exit | Search: &Print E&xit"},
 };
 
 TEST_P(WhatWindowsSay, AsTheWindowIsMeantTo)

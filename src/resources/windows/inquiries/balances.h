@@ -102,7 +102,11 @@ struct BalanceForm : FormDefinition {
 };
 
 struct NegativeValueList : ListDefinition {
-    NegativeValueList() : ListDefinition{"Negative Value Item Balance"} {}
+    NegativeValueList() : ListDefinition{"Negative Value Item Balance"}
+    {
+        PRINT.setText("Print");
+        EXIT.setText("Exit");
+    }
 
     IntegerField periodID;
 
