@@ -104,6 +104,7 @@ struct BalanceForm : FormDefinition {
 struct NegativeValueList : ListDefinition {
     NegativeValueList() : ListDefinition{"Negative Value Item Balance"}
     {
+        SORTBUTTON.setText("Sort");
         PRINT.setText("Print");
         EXIT.setText("Exit");
     }
