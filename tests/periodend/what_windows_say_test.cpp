@@ -48,14 +48,14 @@ public:
 
     static int overheadRules() { return db::scalar<int>("select count(*) from INStdOvh"); }
 
-    /// How a window captions its search, Print and Exit, access keys and all.
+    /// How a window captions its search, sort, Print and Exit, access keys and all.
     std::string keysOf(const std::function<void()>& procedure)
     {
         Texts shown;
         for (const std::string& caption : open(procedure).captions()) {
             std::string bare = caption;
             std::erase(bare, '&');
-            if (bare == "Search:" || bare == "Print" || bare == "Exit")
+            if (bare == "Search:" || bare == "Sort" || bare == "Print" || bare == "Exit")
                 shown.push_back(caption);
         }
         return fmt::format("{}", fmt::join(shown, " "));
@@ -102,11 +102,13 @@ const Sighting sightings[]{
                  procedure();
              };
          };
-         return fmt::format("{} | {} | {} | {} | {}", test.keysOf(forItem(TPURCHASEHISTORY)),
+         return fmt::format("{} | {} | {} | {} | {} | {}", test.keysOf(forItem(TPURCHASEHISTORY)),
                             test.keysOf(forItem(TSALESHISTORY)), test.keysOf(TINNEGATIVEVALUE),
-                            test.keysOf(INERRORRECALC), test.keysOf(TINUNITSET));
+                            test.keysOf(INERRORRECALC), test.keysOf(TINUNITSET),
+                            test.keysOf([] { TINSTDOVHNEGATIVERPT(3, "0", "Z"); }));
      },
-     "Search: &Print E&xit | &Search: &Print E&xit | &Search: Print Exit | &Search: &Print Exit | Search: &Print E&xit"},
+     "Search: &Print E&xit | &Search: &Print E&xit | &Search: Sort Print Exit | &Search: &Print Exit | "
+     "Search: &Print E&xit | &Search: Sort &Print E&xit"},
 };
 
 TEST_P(WhatWindowsSay, AsTheWindowIsMeantTo)
