@@ -1,4 +1,5 @@
--- Copying overhead rules and their details. A copy only adds: what its target already has stays as it is.
+-- Copying overhead rules and their details. A copy only adds: what its target already has stays as it is, and a
+-- copy into a period that does not exist, as when none was chosen, copies nothing.
 
 create procedure IN_CopyOvhAllocation(p_from text, p_to text, p_from_period integer, p_to_period integer)
 language sql as $$
@@ -19,7 +20,7 @@ begin
     for v_rule in
         insert into INStdOvh (PeriodID, OvhID, Remarks, COAID1, COAID2, AllocAcc, FactorType, DBAdjType, Pct, AllocType)
         select p_to_period, OvhID, Remarks, COAID1, COAID2, AllocAcc, FactorType, DBAdjType, Pct, AllocType
-        from INStdOvh where PeriodID = p_from_period
+        from INStdOvh where PeriodID = p_from_period and exists (select from QWPeriod where PeriodID = p_to_period)
         on conflict do nothing
         returning OvhID
     loop

@@ -5,4 +5,4 @@ call QW_RegisterReport('5010005', 'item_history',
 call QW_RegisterReport('5010006', 'lot_history',
                        'Item E LOC:ItemID', 'Location E LOC:LocationID', 'Period E LOC:PeriodID', 'Lot E LOC:LotID');
 call QW_RegisterReport('5010004', 'item_trade_history', 'Code U 1', 'Item E INI26:ItemID', 'ShowsPrices E LOC:ShowsPrices');
-call QW_RegisterReport('5010003', 'item_trade_history', 'Code U 3', 'Item E INI26:ItemID', 'ShowsPrices E LOC:ShowsPrices');
+call QW_RegisterReport('5010003', 'item_sales_history', 'Code U 3', 'Item E INI26:ItemID', 'ShowsPrices E LOC:ShowsPrices');

@@ -11,6 +11,7 @@ namespace {
 struct TradeSide {
     std::string name;
     std::string title;
+    std::string searchPrompt;
     std::string report;
     TransCode code;
     ListColumn partnerID;
@@ -21,6 +22,7 @@ void showTradeHistory(const TradeSide& side)
 {
     ListProcedure<TradeHistoryList> list{side.name, side.title, side.partnerID, side.partnerName};
     auto& w = list.window();
+    w.LOCATOR.setText(side.searchPrompt);
     ListColumn& unitPrice = w.LIST.column(INT2->UnitPrice);
     list.rights({{"Print", hides(w.PRINT)}, {"Price", hides(unitPrice, w.LIST.column(INT2->NetAmt))}});
 
@@ -87,6 +89,7 @@ void TPURCHASEHISTORY()
 {
     showTradeHistory({.name = "TPurchaseHistory",
                       .title = "Purchase History",
+                      .searchPrompt = "Search:",
                       .report = "5010004",
                       .code = TransCode::Receipt,
                       .partnerID = {INT4->SuppID, "Supplier ID", "s10"},
@@ -97,6 +100,7 @@ void TSALESHISTORY()
 {
     showTradeHistory({.name = "TSalesHistory",
                       .title = "Sales History",
+                      .searchPrompt = "&Search:",
                       .report = "5010003",
                       .code = TransCode::Shipment,
                       .partnerID = {INT4->CustSellTo, "Customer", "s10"},

@@ -5,10 +5,10 @@
 namespace stkbas {
 namespace {
 
+/// A program that cannot be started leaves the list as it was, with no message.
 void execute()
 {
-    if (!startProgram(INX->EXENAME, {INX->Path_}))
-        message(fmt::format("The program \"{}\" could not be started.", INX->EXENAME), "Warning");
+    std::ignore = startProgram(INX->EXENAME, {INX->Path_});
 }
 
 /// Has a button fill an entry from the file dialog.

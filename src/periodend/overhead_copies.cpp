@@ -25,7 +25,6 @@ void PRE_COPYPERIOD()
         w.fromDescription = QWP->Description;
     });
     offerPeriods(dialog, w.TOPERIOD, w.periodChoice).where(sql("QWP.PeriodID <> {}", GLO->CurrentPeriod));
-    dialog.checks({mustFill(w.TOPERIOD)});
     dialog.onOk(singlePass([&] { db::execute("call IN_CopyAllOvh2Period({}, {})", GLO->CurrentPeriod, w.toPeriod); }));
     dialog.run();
 }

@@ -86,25 +86,16 @@ private:
 
     Level requireItem() { return w.LOC_USEITEM_.checked() ? mustFill(w.LOC_ITEMID)() : LevelOk; }
 
-    /// A posted production is no obstacle: the routine unposts one whose cost changes. The refusal names the first
-    /// few documents, so that the user knows what to unpost.
+    /// A posted production is no obstacle: the routine unposts one whose cost changes. A document counts when its
+    /// moment lies up to the cut-off, so that one of an earlier day but a later hour is not recosted while posted.
     Level refusePostedDocuments()
     {
-        constexpr int Named = 5;
-        const auto [posted, numbers] = db::row<int, std::string>(
-            R"(select count(*), coalesce(string_agg(TrNo, ', ' order by TrNo) filter (where Rank <= {}), '')
-               from (select h.TrNo, row_number() over (order by h.TrNo) Rank
-                     from INTransHdr h join QWTrType t using (TrType)
-                     where h.PeriodID = {} and h.Posted = 1 and t.Transcode <> {} and t.Budget_ <> 1
-                       and date_trunc('second', h.TrDate + h.TrTime) <= {}) posted)",
-            Named, GLO->CurrentPeriod, TransCode::ProductionReceipt, Timestamp{w.toDate, w.toTime});
-        if (posted == 0)
-            return LevelOk;
-        const std::string more = posted > Named ? fmt::format(" and {} more", posted - Named) : "";
-        return giveUp(fmt::format("Cannot recalculate because there are posted transactions|"
-                                  "Unpost them from GL first: {}{}",
-                                  numbers, more),
-                      "Warning");
+        const bool posted = db::exists(
+            R"(select from INTransHdr h join QWTrType t using (TrType)
+               where h.PeriodID = {} and h.Posted = 1 and t.Transcode <> {} and t.Budget_ <> 1
+                 and date_trunc('second', h.TrDate + h.TrTime) <= {})",
+            GLO->CurrentPeriod, TransCode::ProductionReceipt, Timestamp{w.toDate, w.toTime});
+        return posted ? giveUp("Cannot recalculate because there are posted transactions", "Warning") : LevelOk;
     }
 
     Level recalculate()

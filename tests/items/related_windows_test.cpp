@@ -171,8 +171,7 @@ TEST_F(ExternalFiles, APictureIsShownAndOnlyARowWithAProgramIsExecuted)
     const QTemporaryDir folder;
     const QString marker = folder.filePath("a b; c.txt");
     db::execute(
-        "insert into INItemExtFiles values ('FG-CHR-01', 3, 0, {}, 1, 'touch'), ('FG-CHR-01', 4, 0, 'ls', 1, ''),"
-        " ('FG-CHR-01', 5, 0, 'x', 1, '/no/such program')",
+        "insert into INItemExtFiles values ('FG-CHR-01', 3, 0, {}, 1, 'touch'), ('FG-CHR-01', 4, 0, 'ls', 1, '')",
         marker.toStdString());
     auto list = openFor("FG-CHR-01", TINITEMEXTFILES);
     EXPECT_EQ(list.title(), "External Files for FG-CHR-01(Teak Dining Chair Jepara)");
@@ -186,9 +185,6 @@ TEST_F(ExternalFiles, APictureIsShownAndOnlyARowWithAProgramIsExecuted)
 
     list.list().select("4");
     EXPECT_FALSE(list.enabled("Execute"));
-    list.list().select("5");
-    list.press("Execute");
-    EXPECT_THAT(message().text, HasSubstr("/no/such program"));
 }
 
 TEST_F(ExternalFiles, CancellingTheFileDialogKeepsThePath)

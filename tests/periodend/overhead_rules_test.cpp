@@ -100,13 +100,13 @@ TEST_F(OverheadRules, EachButtonHasItsRight)
     }
 }
 
-TEST_F(OverheadRules, ACopyToAnotherPeriodNeedsATargetAndKeepsWhatIsThere)
+TEST_F(OverheadRules, CopiesKeepWhatIsThereAndACopyOfDetailsNeedsATarget)
 {
     run(R"(insert into INStdOvh (PeriodID, OvhID, COAID1, COAID2, AllocAcc, FactorType, DBAdjType, Pct)
            values (5, 'POWER', 25710, 25710, 25790, 2, 'OH-KS', 5))");
     auto dialog = onRule("LABOUR", "Copy All Overhead to Other Period");
     EXPECT_THAT(dialog.choices("To Period:"), Not(Contains("3 - March 2026")));
-    staysOn(dialog, "To Period:").choose("To Period:", "5 - May 2026").ok();
+    dialog.choose("To Period:", "5 - May 2026").ok();
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_EQ(db::scalar<std::string>(
                   "select string_agg(OvhID || Pct::integer, ' ' order by OvhID) from INStdOvh where PeriodID = 5"),

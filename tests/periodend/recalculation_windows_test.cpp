@@ -7,7 +7,6 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
@@ -86,18 +85,10 @@ TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
         expectEnded(window);
         return text;
     };
-    const std::string posted = "Warning: Cannot recalculate because there are posted transactions|"
-                               "Unpost them from GL first: SH-NJ-2603-002";
+    const char* const posted = "Warning: Cannot recalculate because there are posted transactions";
     EXPECT_THAT(upTo("14-03-2026", "15:04:59"), StartsWith("Recalculate: All inventory transactions"));
     EXPECT_EQ(upTo("14-03-2026", "15:05:00"), posted);
     EXPECT_EQ(upTo("15-03-2026", "08:00:00"), posted);
-    run("update INTransHdr set Posted = 1 where PeriodID = 3 and TrNo like 'SH-%'");
-    const int shipments = db::scalar<int>("select count(*) from INTransHdr where PeriodID = 3 and TrNo like 'SH-%'");
-    ASSERT_GT(shipments, 5);
-    EXPECT_THAT(upTo("31-03-2026", "23:59:59"),
-                AllOf(StartsWith("Warning: Cannot recalculate because there are posted transactions|"
-                                 "Unpost them from GL first: SH-"),
-                      EndsWith(fmt::format(" and {} more", shipments - 5))));
     run("update QWPeriod set IN_Status = 1 where PeriodID = 3");
     EXPECT_EQ(upTo("01-03-2026", "08:00:00"),
               "Warning: Cannot recalculate because there are closed or permanently closed inventory period");

@@ -102,7 +102,12 @@ struct BalanceForm : FormDefinition {
 };
 
 struct NegativeValueList : ListDefinition {
-    NegativeValueList() : ListDefinition{"Negative Value Item Balance"} {}
+    NegativeValueList() : ListDefinition{"Negative Value Item Balance"}
+    {
+        SORTBUTTON.setText("Sort");
+        PRINT.setText("Print");
+        EXIT.setText("Exit");
+    }
 
     IntegerField periodID;
 

@@ -40,6 +40,7 @@ struct OverheadRuleList : OverheadRuleColumns {
 struct NegativeOverheadList : OverheadRuleColumns {
     NegativeOverheadList() : OverheadRuleColumns{"Overhead Allocation"}
     {
+        SORTBUTTON.setText("Sort");
         LIST.setLines(5);
         LIST2.setLines(7);
     }

@@ -23,7 +23,7 @@ struct RecalculationSummary : DialogDefinition {
 };
 
 struct RecalculationErrorList : ListDefinition {
-    RecalculationErrorList() : ListDefinition{"Recalculation Error"} {}
+    RecalculationErrorList() : ListDefinition{"Recalculation Error"} { EXIT.setText("Exit"); }
 
     Display GLO_CURRENTPERIOD{GLO->CurrentPeriod, "Period ID:", "n-4", {.bold = true}};
     List LIST{

@@ -7,7 +7,7 @@
 namespace stkbas {
 
 struct UnitSetList : ListDefinition {
-    UnitSetList() : ListDefinition{"Unit Set"} {}
+    UnitSetList() : ListDefinition{"Unit Set"} { LOCATOR.setText("Search:"); }
 
     List LIST{
         {INU2->UnitSetID, "Unit Set ID", "s5"},
