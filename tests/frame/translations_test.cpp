@@ -95,6 +95,21 @@ TEST(Translations, BlanksAroundATextNeedNoPairOfTheirOwn)
     EXPECT_EQ(translator.translate("  "), "  ");
 }
 
+TEST(Translations, ACaptionWithoutAnAccessKeyTakesThePairOfTheSameCaptionWithOne)
+{
+    TRANSLATORCLASS translator;
+    const Translation pairs[] = {
+        {"&Search:", "&Cari:"}, {"Weight && &Dimension", "Berat && &Dimensi"}, {"E&xit", "Keluar"}, {"Exit", "Tutup"}};
+    translator.AddTranslation(pairs);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Search:", "Cari:"},     {"&Search:", "&Cari:"},
+        {" Search: ", " Cari: "}, {"Weight && Dimension", "Berat && Dimensi"},
+        {"Exit", "Tutup"},        {"S&earch:", "S&earch:"},
+    };
+    for (const auto& [english, indonesian] : cases)
+        EXPECT_EQ(translator.translate(english), indonesian) << english;
+}
+
 TEST(Translations, ABlockMustEndWithItsLastPair)
 {
     const unsigned char bytes[] = {1, 0, 2, 'N', 'o', 0, 0};

@@ -25,11 +25,16 @@ public:
     void AddTranslation(std::span<const Translation> pairs);
     void AddTranslation(TRANSLATORGROUP block) { AddTranslation(unpack(block)); }
     /// A text with blanks around it that has no pair of its own takes the translation of the text within them, and
-    /// keeps its blanks.
+    /// keeps its blanks. A caption without an access key that has no pair of its own takes the translation of the
+    /// same caption with one, without its key.
     std::string translate(const std::string& text) const;
 
 private:
+    std::string translateWhole(const std::string& text) const;
+
     std::map<std::string, std::string> translations_;
+    /// The pairs whose English has an access key, both texts without their keys.
+    std::map<std::string, std::string> withoutKeys_;
 };
 
 /// Every text of the library's windows and messages passes through this one.
