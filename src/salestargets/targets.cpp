@@ -85,7 +85,7 @@ public:
 
         picksKey(*this, w.INST_CALENDARID, w.CALLLOOKUP_3, ARRC->CalendarID, SELECTCALENDARID,
                  [this] { return readCalendar(); });
-        onChange(w.INST_PRICEID, {this, &TargetHeader::dropTermOfOtherPrice});
+        whenChanged(w.INST_PRICEID, {this, &TargetHeader::dropTermOfOtherPrice});
         picksKey(
             *this, w.INST_PRICEID, w.CALLLOOKUP, vINMAX->PriceID, [] { SELECTINPRICEMASTER2(INST->EntityID); },
             [this] { return readPrice(); });
@@ -140,8 +140,6 @@ private:
 
     void dropTermOfOtherPrice()
     {
-        if (INST->PriceID.value() == w.INST_PRICEID.previous())
-            return;
         INST->TOP_ID.clear();
         w.termDescription.clear();
     }
