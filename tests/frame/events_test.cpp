@@ -5,6 +5,7 @@
 #include "stkbas/inquiries.h"
 #include "stkbas/items.h"
 #include "stkbas/ledger.h"
+#include "stkbas/manufacturing.h"
 #include "stkbas/salestargets.h"
 #include "stkbas/stores.h"
 #include "support/driver.h"
@@ -62,6 +63,14 @@ TEST_F(Events, PickingWhatIsHeldRunsTheRulesOfTheEventButNotThoseOfAChange)
              return form.focus();
          },
          "WIP Account :"},
+        {"a bill line's component, its selector left, keeps the line's unit",
+         [this] {
+             GLO->ItemID = "SA-LEG-01";
+             auto form = open(TBOM).change();
+             form.lookUp("Item ID:").press("Exit");
+             return form.text("Item ID:") + " " + form.text("Unit ID:");
+         },
+         "RM-TEAK-01 M3"},
         {"a sales target's price, typed again, keeps its term of payment",
          [this] {
              auto form = open(TINSALESTARGET).insert().choose("Entity ID:", "PT Arunika Niaga");
