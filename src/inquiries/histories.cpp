@@ -155,7 +155,7 @@ public:
                                 {"Type", vINLH->Desc_Eng},
                                 {"From / To", vINLH->CSL}});
         w.LOC_LOCATIONID.enable(!location);
-        onChange(w.LOC_LOCATIONID, {this, &LotHistory::refuseClosedLocation});
+        whenChanged(w.LOC_LOCATIONID, {this, &LotHistory::refuseClosedLocation});
         picks(w.CALLLOOKUP, w.LOC_LOCATIONID, {this, &LotHistory::pickLocation});
         changesMomentIn(CHANGETIMEINITEMLOT);
         opensSource(vINLH->Transcode, ManufacturingForms::Ignored);
@@ -182,8 +182,7 @@ private:
 
     Level refuseClosedLocation()
     {
-        if (w.locationID.value() == w.LOC_LOCATIONID.previous() ||
-            db::exists("select from INLocation INL join INWarehouse INW on INW.ID = INL.WarehouseID where {}",
+        if (db::exists("select from INLocation INL join INWarehouse INW on INW.ID = INL.WarehouseID where {}",
                        equals(INL->LocationID, w.locationID) && openToLots()))
             return LevelOk;
         w.LOC_LOCATIONID.revert();

@@ -28,7 +28,8 @@ void FQWTAXTYPEDTL()
 
     form.fills(w.ENTITY, QWE->EntityID, QWE->EntityID);
     w.ENTITY.enable(!form.changing());
-    form.onChange(w.ENTITY, [] {
+    // Only another entity's accounts are of no use here.
+    form.whenChanged(w.ENTITY, [] {
         QWTD->TaxIN_Acc.clear();
         QWTD->TaxOut_Acc.clear();
     });

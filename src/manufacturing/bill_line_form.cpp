@@ -31,6 +31,7 @@ public:
         });
         onChange(w.BOM_ROUID, {this, &BillLineForm::followRouting});
         onChange(w.BOM_OPERNO, [this] { return operationFits() ? LevelOk : clearAndStay(w.BOM_OPERNO); });
+        picks(w.CALLLOOKUP, w.BOM_ITEMID, {this, &BillLineForm::pickComponent});
         picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
         picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
             fetchOperation();
@@ -107,6 +108,16 @@ private:
 
     bool operationFits() const { return !usesRoutings_ || fetchOperation(); }
 
+    /// Only a component that was picked is accepted again: a selector that was left keeps the line's unit.
+    Level pickComponent()
+    {
+        CMP->ItemID.set(shownValue(w.BOM_ITEMID));
+        if (pick(SELECTBOMITEMID))
+            return change(w.BOM_ITEMID, CMP->ItemID.value());
+        component_.fetch(); // the selector has left another row in the buffer
+        return stayOn(w.BOM_ITEMID);
+    }
+
     Level pickRouting()
     {
         MFR1->Sys = findRouting(BOM->ParentID, BOM->RouID);
@@ -156,7 +167,7 @@ private:
                       "Warning", Icon::Question);
     }
 
-    Lookup& component_ = lookup(w.BOM_ITEMID, w.CALLLOOKUP, CMP->ItemID, SELECTBOMITEMID);
+    Lookup& component_ = lookup(w.BOM_ITEMID, CMP->ItemID, SELECTBOMITEMID);
     TextField componentUnitSet_{5};
     bool usesRoutings_ = false;
 };

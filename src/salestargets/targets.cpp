@@ -85,7 +85,7 @@ public:
 
         picksKey(*this, w.INST_CALENDARID, w.CALLLOOKUP_3, ARRC->CalendarID, SELECTCALENDARID,
                  [this] { return readCalendar(); });
-        onChange(w.INST_PRICEID, {this, &TargetHeader::dropTermOfOtherPrice});
+        whenChanged(w.INST_PRICEID, {this, &TargetHeader::dropTermOfOtherPrice});
         picksKey(
             *this, w.INST_PRICEID, w.CALLLOOKUP, vINMAX->PriceID, [] { SELECTINPRICEMASTER2(INST->EntityID); },
             [this] { return readPrice(); });
@@ -126,9 +126,14 @@ private:
         describeTerm(INST->TOP_ID);
     }
 
+    /// A month that was chosen before the year stays chosen, and so on offer, even when it has passed.
     void offerMonthsToCome()
     {
-        w.INST_MONTHID.choices = targetMonths(INST->YearID == today_.year() ? today_.month() : 0);
+        const int after = INST->YearID == today_.year() ? today_.month() : 0;
+        Choices months = targetMonths(after);
+        if (const auto chosen = static_cast<int>(INST->MonthID.get()); chosen >= 1 && chosen <= after)
+            months.insert(months.begin(), targetMonths(chosen - 1).front());
+        w.INST_MONTHID.choices = std::move(months);
     }
 
     /// The calendar cannot be changed later, so one of another entity or year must not be saved.
@@ -140,8 +145,6 @@ private:
 
     void dropTermOfOtherPrice()
     {
-        if (INST->PriceID.value() == w.INST_PRICEID.previous())
-            return;
         INST->TOP_ID.clear();
         w.termDescription.clear();
     }

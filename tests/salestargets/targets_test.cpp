@@ -150,16 +150,23 @@ TEST_F(SalesTargets, WhatAnotherUserHasDoneMeanwhileIsRespected)
     EXPECT_EQ(list.list().selected("C"), "");
 }
 
-TEST_F(SalesTargets, TheCurrentYearOffersOnlyTheMonthsToCome)
+TEST_F(SalesTargets, TheCurrentYearOffersOnlyTheMonthsToComeAndKeepsTheChosenOne)
 {
     auto form = open(TINSALESTARGET).insert();
-    EXPECT_EQ(form.choices("Year ID:").front(), std::to_string(today.year()));
-    form.choose("Entity ID:", "PT Arunika Niaga").choose("Year ID:", nextYear).choose("Month ID:", "1 - January");
-    EXPECT_EQ(form.choices("Month ID:").size(), 12U);
-    form.choose("Year ID:", std::to_string(today.year()));
+    const std::string thisYear = std::to_string(today.year());
+    EXPECT_EQ(form.choices("Year ID:").front(), thisYear);
+    form.choose("Entity ID:", "PT Arunika Niaga").choose("Year ID:", thisYear);
     EXPECT_EQ(std::ssize(form.choices("Month ID:")), 12 - today.month());
+    EXPECT_EQ(form.text("Month ID:"), "");
+
+    form.choose("Year ID:", nextYear).choose("Month ID:", "1 - January");
+    EXPECT_EQ(form.choices("Month ID:").size(), 12U);
+    form.choose("Year ID:", thisYear);
+    EXPECT_EQ(form.text("Month ID:"), "1 - January");
+    EXPECT_EQ(form.choices("Month ID:").front(), "1 - January");
+    EXPECT_EQ(std::ssize(form.choices("Month ID:")), 12 - today.month() + 1);
     form.ok();
-    EXPECT_EQ(form.focus(), "Month ID:");
+    EXPECT_EQ(form.focus(), "Currency  ID:");
 }
 
 TEST_F(SalesTargets, AKeyThatDoesNotFitTheTargetIsCleared)
