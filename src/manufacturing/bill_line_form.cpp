@@ -109,9 +109,9 @@ private:
 
     Level pickRouting()
     {
-        MFR1->Sys = findRouting(BOM->ParentID, BOM->RouID);
+        MFR1->Sys = findRouting(BOM->ParentID, shownValue(w.BOM_ROUID));
         if (!pick(SELECTROUTING))
-            return stayOn(w.BOM_ROUID);
+            return acceptUnpicked(w.BOM_ROUID);
         SelectedRoutingSys = MFR1->Sys;
         return change(w.BOM_ROUID, MFR1->RouID);
     }
