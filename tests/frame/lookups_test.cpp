@@ -1,6 +1,8 @@
 #include "platform/tables/globals.h"
 #include "stkbas/ledger.h"
+#include "stkbas/periodend.h"
 #include "stkbas/pricing.h"
+#include "stkbas/projects.h"
 #include "stkbas/salestargets.h"
 #include "support/driver.h"
 
@@ -89,6 +91,41 @@ struct Lookups : WindowTest {
              .knownShows = "PT Arunika Karya",
              .picked = "NIAGA",
              .pickedShows = "PT Arunika Niaga"},
+            {.window = "tax type account",
+             .open = [](Lookups& test) { return test.open(CHOOSE_TAX_FORM, RequestInsert).type("Type ID:", "PB1"); },
+             .keyColumn = "Account Code",
+             .entry = "AR Account:",
+             .follower = Where{"AR Account:"}.next(2),
+             .unknown = nullptr,
+             .known = "N-2310",
+             .knownShows = "VAT Out",
+             .picked = "N-1420",
+             .pickedShows = "VAT In"},
+            {.window = "recalculation item",
+             .open =
+                 [](Lookups& test) {
+                     return test.open(IN_RECALCULATE)
+                         .check("Include Manufacturing Recalculate")
+                         .check("Specific Item Only");
+                 },
+             .keyColumn = "Item ID",
+             .entry = "Item ID",
+             .follower = Where{"Item ID"}.next(2),
+             .unknown = "NO-SUCH",
+             .known = "KW-MUG-01",
+             .knownShows = "Coffee Mug 300 ml",
+             .picked = "KW-PLT-01",
+             .pickedShows = "Dinner Plate 27 cm"},
+            {.window = "project extra field",
+             .open = [](Lookups& test) { return test.open(TQWPROJECTS).list().select("P26-003").change(); },
+             .keyColumn = "ID",
+             .entry = "Region",
+             .follower = "Region",
+             .unknown = "SUMUT",
+             .known = "JATIM",
+             .knownShows = "JATIM",
+             .picked = "JABAR",
+             .pickedShows = "JABAR"},
         };
     }
 };
