@@ -154,6 +154,18 @@ TEST_F(Bills, OnlyTheManufacturingModuleDemandsARoutingAndAnOperation)
                 ElementsAre("FG-SHF-01 1 0"));
 }
 
+TEST_F(Bills, TheRoutingLookupOpensOnTheTypedRoutingAndChecksItWhenLeftWithoutAPick)
+{
+    auto form = newLine(billOf("FG-CHR-01"), "RM-BOX-01");
+    auto routings = form.startTyping("Routing:", "2").lookUp("Routing:");
+    EXPECT_EQ(routings.list().selected("Routing ID"), "2");
+    routings.press("Exit");
+    EXPECT_EQ(form.text("Routing:"), "2");
+    form.startTyping("Routing:", "9").lookUp("Routing:").press("Exit");
+    EXPECT_EQ(form.text("Routing:"), "0");
+    EXPECT_EQ(form.focus(), "Routing:");
+}
+
 TEST_F(Bills, ALineIsUniqueAndSharesNoDayWithAnotherRevision)
 {
     auto form = newLine(billOf("FG-CHR-01"), "RM-SCR-01", "31-12-2026", "");
