@@ -247,6 +247,20 @@ TEST_F(Bills, AnItemIsCopiedUnderATypedNewId)
                 ElementsAre("Turned Chair Leg - RM-TEAK-01 3"));
 }
 
+TEST_F(Bills, TheTargetLookupChecksTheTypedIdWhenLeftWithoutAPick)
+{
+    auto dialog = copyOfItem("SA-LEG-01");
+    dialog.startTyping("To Item ID:", "FG-CHR-02").lookUp("To Item ID:").press("Exit");
+    EXPECT_FALSE(dialog.checked("New Item ID"));
+
+    // A new ID is offered the existing items once more, as when it is typed, and then stands.
+    dialog.startTyping("To Item ID:", "SA-LEG-09").lookUp("To Item ID:").press("Exit");
+    dialog.top().press("Exit");
+    EXPECT_EQ(dialog.text("To Item ID:"), "SA-LEG-09");
+    EXPECT_TRUE(dialog.checked("New Item ID"));
+    EXPECT_EQ(dialog.focus(), "To Item ID:");
+}
+
 TEST_F(Bills, TheProposedIdIsTheFirstFreeOneThatFits)
 {
     const std::string longId(29, 'X');
