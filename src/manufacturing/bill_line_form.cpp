@@ -33,7 +33,7 @@ public:
         onChange(w.BOM_OPERNO, [this] { return operationFits() ? LevelOk : clearAndStay(w.BOM_OPERNO); });
         picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
         picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
-            fetchOperation();
+            fetchOperation(shownValue(w.BOM_OPERNO));
             return pickInto(w.BOM_OPERNO, MFR2->OperNo, SELECTOPERATION);
         });
         lookup(w.BOM_LOCATIONID, w.CALLLOOKUP_2, INL->LocationID, TINLOCATION).describes(w.location, INL->Description);
@@ -99,13 +99,13 @@ private:
         return LevelOk;
     }
 
-    /// Leaves the line's operation in its buffer.
-    static bool fetchOperation()
+    /// Leaves that operation of the chosen routing in its buffer.
+    static bool fetchOperation(const Value& number)
     {
-        return MFR2->fetchWhere(equals(MFR2->Sys, *SelectedRoutingSys) && equals(MFR2->OperNo, BOM->OperNo));
+        return MFR2->fetchWhere(equals(MFR2->Sys, *SelectedRoutingSys) && equals(MFR2->OperNo, number));
     }
 
-    bool operationFits() const { return !usesRoutings_ || fetchOperation(); }
+    bool operationFits() const { return !usesRoutings_ || fetchOperation(Value{BOM->OperNo.value()}); }
 
     Level pickRouting()
     {

@@ -154,7 +154,7 @@ TEST_F(Bills, OnlyTheManufacturingModuleDemandsARoutingAndAnOperation)
                 ElementsAre("FG-SHF-01 1 0"));
 }
 
-TEST_F(Bills, TheRoutingLookupOpensOnTheTypedRoutingAndChecksItWhenLeftWithoutAPick)
+TEST_F(Bills, TheRoutingAndOperationLookupsOpenOnWhatIsTypedAndCheckItWhenLeftWithoutAPick)
 {
     auto form = newLine(billOf("FG-CHR-01"), "RM-BOX-01");
     auto routings = form.startTyping("Routing:", "2").lookUp("Routing:");
@@ -164,6 +164,13 @@ TEST_F(Bills, TheRoutingLookupOpensOnTheTypedRoutingAndChecksItWhenLeftWithoutAP
     form.startTyping("Routing:", "9").lookUp("Routing:").press("Exit");
     EXPECT_EQ(form.text("Routing:"), "0");
     EXPECT_EQ(form.focus(), "Routing:");
+
+    auto operations = form.type("Routing:", "1").startTyping("Operation:", "30").lookUp("Operation:");
+    EXPECT_EQ(operations.list().selected("Operation No"), "30");
+    operations.press("Exit");
+    EXPECT_EQ(form.text("Operation:"), "30");
+    form.startTyping("Operation:", "15").lookUp("Operation:").press("Exit");
+    EXPECT_EQ(form.text("Operation:"), "0");
 }
 
 TEST_F(Bills, ALineIsUniqueAndSharesNoDayWithAnotherRevision)
