@@ -132,7 +132,10 @@ Level AccountRule::check()
 
 Level AccountRule::browse()
 {
-    fetchNamed(); // for the selector to open on
+    // The selector opens on what is being typed, be it a code that no account has.
+    const Value shown = procedure_.shownValue(field_.ENTRY);
+    if (!accounts_.fetchWhere(equals(name_, shown)))
+        name_.set(shown);
     return procedure_.pickInto(field_.ENTRY, name_, selector_);
 }
 

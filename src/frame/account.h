@@ -85,7 +85,7 @@ private:
     AccountField& field_;
     GLCOARecord& accounts_;
     /// The field of the account that the entry holds.
-    const Field& name_;
+    Field& name_;
     std::function<void()> selector_;
     std::vector<std::function<bool()>> tests_;
     std::vector<std::pair<Field*, const Field*>> descriptions_;

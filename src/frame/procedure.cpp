@@ -111,8 +111,11 @@ bool Procedure::pick(const std::function<void()>& selector)
 
 Level Procedure::pickInto(Entry& entry, const Field& key, const std::function<void()>& selector)
 {
-    if (pick(selector))
-        return change(entry, Value{key.value()});
+    return pick(selector) ? change(entry, Value{key.value()}) : acceptUnpicked(entry);
+}
+
+Level Procedure::acceptUnpicked(Entry& entry)
+{
     const Level level = acceptAsIs(entry);
     return level == LevelOk ? stayOn(entry) : level;
 }
@@ -122,6 +125,14 @@ void Procedure::picks(Button& button, Entry& entry, Rule action)
     handles(button, std::move(action));
     browses(button, entry);
     always([&] { button.enable(entry.editable(), Guarded::Layer::Frame); });
+}
+
+void Procedure::picks(Button& button, Entry& entry, Field& key, std::function<void()> selector)
+{
+    picks(button, entry, [this, &entry, &key, selector = std::move(selector)] {
+        key.set(shownValue(entry));
+        return pickInto(entry, key, selector);
+    });
 }
 
 void Procedure::reportsToSecurity()
@@ -195,8 +206,7 @@ Level Lookup::browse()
     if (choose())
         return procedure_.change(entry_, Value{key_.value()});
     fetch(); // the selector has left another row in the buffer
-    const Level level = procedure_.acceptAsIs(entry_);
-    return level == LevelOk ? stayOn(entry_) : level;
+    return procedure_.acceptUnpicked(entry_);
 }
 
 bool Lookup::choose()

@@ -80,10 +80,14 @@ public:
     /// The same, and a pick changes the entry to the key that the selector leaves, as if typed. Without one the
     /// entry is accepted as it stands, so that its rules see what it holds, and the cursor stays on it.
     Level pickInto(Entry& entry, const Field& key, const std::function<void()>& selector);
+    /// What follows a selector that was left without a pick: the entry is accepted as it stands, and keeps the cursor.
+    Level acceptUnpicked(Entry& entry);
     /// Has a button beside an entry pick the entry's value: it is usable while the entry is, and what is being typed
     /// there need not be acceptable for it to be pressed. The action readies the selector's buffer and opens it,
     /// mostly through pickInto.
     void picks(Button& button, Entry& entry, Rule action);
+    /// The same for a selector that needs only its key: it opens on what the entry shows, and picks into it.
+    void picks(Button& button, Entry& entry, Field& key, std::function<void()> selector);
 
     /// Tells the host, through MYACCESSECURITY or SETCOUNTWINDOW, while the window is open.
     void reportsToSecurity();

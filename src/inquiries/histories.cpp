@@ -156,7 +156,7 @@ public:
                                 {"From / To", vINLH->CSL}});
         w.LOC_LOCATIONID.enable(!location);
         whenChanged(w.LOC_LOCATIONID, {this, &LotHistory::refuseClosedLocation});
-        picks(w.CALLLOOKUP, w.LOC_LOCATIONID, {this, &LotHistory::pickLocation});
+        picks(w.CALLLOOKUP, w.LOC_LOCATIONID, INL->LocationID, SELECTLOCATION_HISTORY);
         changesMomentIn(CHANGETIMEINITEMLOT);
         opensSource(vINLH->Transcode, ManufacturingForms::Ignored);
         bind("LOC:LotID", w.lotID);
@@ -187,12 +187,6 @@ private:
             return LevelOk;
         w.LOC_LOCATIONID.revert();
         return stayOn(w.LOC_LOCATIONID);
-    }
-
-    Level pickLocation()
-    {
-        INL->LocationID = w.locationID;
-        return pickInto(w.LOC_LOCATIONID, INL->LocationID, SELECTLOCATION_HISTORY);
     }
 };
 

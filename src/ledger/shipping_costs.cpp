@@ -47,11 +47,7 @@ private:
     {
         Entry& entry = reference.ENTRY;
         onChange(entry, {this, check});
-        handles(reference.LOOKUP, [this, &entry, &key, selector = std::move(selector)] {
-            key.set(entry.field);
-            return change(entry, Value{pick(selector) ? key.value() : entry.field.value()});
-        });
-        always([&] { reference.LOOKUP.enable(entry.editable()); });
+        picks(reference.LOOKUP, entry, key, std::move(selector));
     }
 
     void describeRow()

@@ -112,8 +112,7 @@ public:
         onChange(w.CNEWITEM, {this, &ItemBillCopy::proposeFreeId});
         afterAccepted(w.TOPARENTID_, {this, &ItemBillCopy::refuseBlockedTarget});
         onChange(w.TOPARENTID_, {this, &ItemBillCopy::offerExistingItems});
-        picks(w.CALLLOOKUP, w.TOPARENTID_,
-              [this] { return pickTarget() ? change(w.TOPARENTID_, INI26->ItemID) : LevelOk; });
+        picks(w.CALLLOOKUP, w.TOPARENTID_, INI26->ItemID, SELECTITEMBOM);
         checks({{this, &ItemBillCopy::requireSomethingToCopy},
                 mustFill(w.TOPARENTID_),
                 {this, &ItemBillCopy::refuseOccupiedTarget},

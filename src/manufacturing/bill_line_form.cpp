@@ -34,7 +34,7 @@ public:
         picks(w.CALLLOOKUP, w.BOM_ITEMID, {this, &BillLineForm::pickComponent});
         picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
         picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
-            fetchOperation();
+            fetchOperation(shownValue(w.BOM_OPERNO));
             return pickInto(w.BOM_OPERNO, MFR2->OperNo, SELECTOPERATION);
         });
         lookup(w.BOM_LOCATIONID, w.CALLLOOKUP_2, INL->LocationID, TINLOCATION).describes(w.location, INL->Description);
@@ -100,13 +100,13 @@ private:
         return LevelOk;
     }
 
-    /// Leaves the line's operation in its buffer.
-    static bool fetchOperation()
+    /// Leaves that operation of the chosen routing in its buffer.
+    static bool fetchOperation(const Value& number)
     {
-        return MFR2->fetchWhere(equals(MFR2->Sys, *SelectedRoutingSys) && equals(MFR2->OperNo, BOM->OperNo));
+        return MFR2->fetchWhere(equals(MFR2->Sys, *SelectedRoutingSys) && equals(MFR2->OperNo, number));
     }
 
-    bool operationFits() const { return !usesRoutings_ || fetchOperation(); }
+    bool operationFits() const { return !usesRoutings_ || fetchOperation(Value{BOM->OperNo.value()}); }
 
     /// Only a component that was picked is accepted again: a selector that was left keeps the line's unit.
     Level pickComponent()
@@ -120,9 +120,9 @@ private:
 
     Level pickRouting()
     {
-        MFR1->Sys = findRouting(BOM->ParentID, BOM->RouID);
+        MFR1->Sys = findRouting(BOM->ParentID, shownValue(w.BOM_ROUID));
         if (!pick(SELECTROUTING))
-            return stayOn(w.BOM_ROUID);
+            return acceptUnpicked(w.BOM_ROUID);
         SelectedRoutingSys = MFR1->Sys;
         return change(w.BOM_ROUID, MFR1->RouID);
     }

@@ -27,10 +27,7 @@ void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& de
         entry.field.set(INI26->ItemID);
         description = INI26->Description;
     });
-    procedure.picks(button, entry, [&] {
-        INI26->ItemID.set(entry.field);
-        return procedure.pickInto(entry, INI26->ItemID, TINITEM);
-    });
+    procedure.picks(button, entry, INI26->ItemID, TINITEM);
 }
 
 } // namespace stkbas

@@ -56,12 +56,9 @@ struct ExtraFieldRule {
     Level browse() const
     {
         INP5->SeqNo = number;
-        INP5->ID.set(w.ENTRY.field);
-        if (form.pick([this] { TINPROJEXTFLD(std::to_string(number)); }))
-            return form.change(w.ENTRY, INP5->ID.get());
-        // The user may have blocked or deleted the present value in there.
-        w.ENTRY.select();
-        return refuseUnlistedValue();
+        INP5->ID.set(form.shownValue(w.ENTRY));
+        // Without a pick the value is checked again: the user may have blocked or deleted it in there.
+        return form.pickInto(w.ENTRY, INP5->ID, [this] { TINPROJEXTFLD(std::to_string(number)); });
     }
 
     Level requireValue() const { return usesList() && w.ALL.permitted() ? mustFill(w.ENTRY)() : LevelOk; }

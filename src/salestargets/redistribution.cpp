@@ -99,11 +99,24 @@ private:
     void saveRow()
     {
         rows_.loadRow();
-        std::ignore = attempt([this] {
+        const bool saved = attempt([this] {
             db::execute("update {} set NewQty = {}, NewTargetAmount = {}, Changed = 1 where {}", INST2->source(),
                         w.rowQty, w.rowAmount, thisRow());
         });
+        if (saved)
+            rows_.refresh();
+        else
+            rereadKeepingEntries();
+    }
+
+    /// The list and totals show what is stored, and the entries keep what the user typed there, unsaved.
+    void rereadKeepingEntries()
+    {
+        const Decimal typedQty = w.rowQty.get();
+        const Decimal typedAmount = w.rowAmount.get();
         rows_.refresh();
+        w.rowQty = typedQty;
+        w.rowAmount = typedAmount;
     }
 
     /// The group is added up again under lock, so that what is applied is what was found to balance, whatever
@@ -127,7 +140,7 @@ private:
             close(ran ? ResponseCompleted : ResponseCancelled);
             return LevelOk;
         }
-        rows_.refresh();
+        rereadKeepingEntries();
         if (!found.qtyBalances())
             return refuse(w.NEWQTY, "Total old qty is not equals with total new qty");
         return refuse(w.NEWAMT, "Total old amount is not equals with total new amount");

@@ -20,10 +20,7 @@ void picksKey(Procedure& window, Entry& entry, Button& button, Field& key, std::
         entry.field.clear();
         return stayOn(entry);
     });
-    window.picks(button, entry, [&window, &entry, &key, selector = std::move(selector)] {
-        key.set(entry.field);
-        return window.pickInto(entry, key, selector);
-    });
+    window.picks(button, entry, key, std::move(selector));
 }
 
 Level readTarget(std::int64_t sys)

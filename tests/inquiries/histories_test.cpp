@@ -255,6 +255,10 @@ TEST_F(LotHistories, OnlyALocationThatTheUserMayFollowLotsAtIsTaken)
         EXPECT_EQ(history.text("Location:"), "NJ-LOT") << location;
         EXPECT_EQ(history.focus(), "Location:");
     }
+    // Left without a pick, the lookup checks what is typed as leaving the entry would.
+    history.startTyping("Location:", "NJ-OLD").lookUp("Location:").press("Exit");
+    EXPECT_EQ(history.text("Location:"), "NJ-LOT");
+    EXPECT_EQ(history.focus(), "Location:");
     EXPECT_EQ(textsOf(history, PeriodFigures), (Texts{"1.0000", "0.0000", "1.0000", "0.0000"}));
     EXPECT_EQ(print(history).column("Doc#"), (Texts{"", "SH-NJ-2603-003"}));
 }

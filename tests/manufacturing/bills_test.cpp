@@ -154,6 +154,25 @@ TEST_F(Bills, OnlyTheManufacturingModuleDemandsARoutingAndAnOperation)
                 ElementsAre("FG-SHF-01 1 0"));
 }
 
+TEST_F(Bills, TheRoutingAndOperationLookupsOpenOnWhatIsTypedAndCheckItWhenLeftWithoutAPick)
+{
+    auto form = newLine(billOf("FG-CHR-01"), "RM-BOX-01");
+    auto routings = form.startTyping("Routing:", "2").lookUp("Routing:");
+    EXPECT_EQ(routings.list().selected("Routing ID"), "2");
+    routings.press("Exit");
+    EXPECT_EQ(form.text("Routing:"), "2");
+    form.startTyping("Routing:", "9").lookUp("Routing:").press("Exit");
+    EXPECT_EQ(form.text("Routing:"), "0");
+    EXPECT_EQ(form.focus(), "Routing:");
+
+    auto operations = form.type("Routing:", "1").startTyping("Operation:", "30").lookUp("Operation:");
+    EXPECT_EQ(operations.list().selected("Operation No"), "30");
+    operations.press("Exit");
+    EXPECT_EQ(form.text("Operation:"), "30");
+    form.startTyping("Operation:", "15").lookUp("Operation:").press("Exit");
+    EXPECT_EQ(form.text("Operation:"), "0");
+}
+
 TEST_F(Bills, ALineIsUniqueAndSharesNoDayWithAnotherRevision)
 {
     auto form = newLine(billOf("FG-CHR-01"), "RM-SCR-01", "31-12-2026", "");
@@ -233,6 +252,20 @@ TEST_F(Bills, AnItemIsCopiedUnderATypedNewId)
                        " join MF_RoutingDtl using (Sys) join MF_RoutingDtlMch using (Sys2)"
                        " where i.ItemID = 'SA-LEG-09' group by 1, 2, 3"),
                 ElementsAre("Turned Chair Leg - RM-TEAK-01 3"));
+}
+
+TEST_F(Bills, TheTargetLookupChecksTheTypedIdWhenLeftWithoutAPick)
+{
+    auto dialog = copyOfItem("SA-LEG-01");
+    dialog.startTyping("To Item ID:", "FG-CHR-02").lookUp("To Item ID:").press("Exit");
+    EXPECT_FALSE(dialog.checked("New Item ID"));
+
+    // A new ID is offered the existing items once more, as when it is typed, and then stands.
+    dialog.startTyping("To Item ID:", "SA-LEG-09").lookUp("To Item ID:").press("Exit");
+    dialog.top().press("Exit");
+    EXPECT_EQ(dialog.text("To Item ID:"), "SA-LEG-09");
+    EXPECT_TRUE(dialog.checked("New Item ID"));
+    EXPECT_EQ(dialog.focus(), "To Item ID:");
 }
 
 TEST_F(Bills, TheProposedIdIsTheFirstFreeOneThatFits)

@@ -134,6 +134,33 @@ TEST_F(Redistribution, ApplyWaitsForEqualTotalsAndASavedZeroKeepsTheOldValue)
     }
 }
 
+TEST_F(Redistribution, WhatIsTypedStaysWhenApplyIsRefusedOrSaveFails)
+{
+    for (const char* side : {"Item", "Customer"}) {
+        SCOPED_TRACE(side);
+        SetUp();
+        run("update INSalesTargetByItemBySalesRepCustomer set NewQty = 0, NewTargetAmount = 0, Changed = 0");
+        auto editor = rowsOfFirst(side).change();
+        editor.type("New Qty :", "4").press("Save");
+        editor.list().key("Down");
+        editor.type("New Qty :", "16").type("New Amount:", "90").press("Apply");
+        EXPECT_EQ(message().text, "Total old qty is not equals with total new qty");
+        EXPECT_EQ(editor.text("New Qty :"), "16.00");
+        EXPECT_EQ(editor.text("New Amount:"), "90.00");
+        EXPECT_EQ(editor.press("Save").text("New Qty"), "40.00");
+
+        if (side == std::string_view{"Customer"}) { // the last, as the table cannot be written after this
+            breaks("update", "INSalesTargetByItemBySalesRepCustomer");
+            editor.list().key("Down");
+            editor.type("New Qty :", "7").press("Save");
+            EXPECT_EQ(message().caption, "File Error");
+            EXPECT_EQ(editor.text("New Qty :"), "7.00");
+            EXPECT_EQ(editor.text("New Qty"), "40.00");
+        }
+        editor.cancel();
+    }
+}
+
 TEST_F(Redistribution, ASavedRowStaysPendingUntilOneOfItsOwnGroupsIsApplied)
 {
     auto rows = rowsOfFirst("Customer");
