@@ -265,13 +265,16 @@ void Connection::commit()
 {
     // A transaction that wrote nothing has no number, and nothing to lose.
     const std::string number{run(sql("select pg_current_xact_id_if_assigned()::text")).text(0, 0)};
+    std::optional<Error> lost;
     try {
         runScript("commit");
     } catch (const Error& error) {
         if (!error.isLost() || number.empty())
             throw;
-        lose(outcomeOf(number), error.detail);
+        lost = error;
     }
+    if (lost)
+        lose(outcomeOf(number), lost->detail);
 }
 
 Connection::Outcome Connection::outcomeOf(const std::string& transaction) noexcept
