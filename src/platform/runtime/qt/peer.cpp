@@ -53,21 +53,23 @@ qsizetype cutBefore(QString& text, qsizetype position, qsizetype count)
     return start;
 }
 
-/// Keeps an entry within its field's characters, by taking back what was just typed or pasted beyond them.
+/// Keeps an entry within its field's characters, by taking back what was just typed or pasted beyond them. It holds
+/// the limit itself, as the line may outlive its entry.
 class CharacterLimit final : public QValidator {
 public:
-    CharacterLimit(QObject* parent, const Entry& entry) : QValidator{parent}, entry_{entry} {}
+    using QValidator::QValidator;
+
+    void setMost(qsizetype most) { most_ = most; }
 
     State validate(QString& input, int& position) const override
     {
-        if (const qsizetype excess = charactersIn(input) - entry_.mostCharacters();
-            entry_.mostCharacters() > 0 && excess > 0)
+        if (const qsizetype excess = charactersIn(input) - most_; most_ > 0 && excess > 0)
             position = static_cast<int>(cutBefore(input, position, excess));
         return Acceptable;
     }
 
 private:
-    const Entry& entry_;
+    qsizetype most_ = 0;
 };
 
 Qt::Alignment alignmentOf(const Picture& picture)
@@ -198,14 +200,16 @@ public:
     LinePeer(Entry& entry, const Send& send) : PeerOf{entry, send}
     {
         connect(&view(), &QLineEdit::textEdited, this, [this] { touched_ = true; });
-        view().setValidator(new CharacterLimit{&view(), entry});
+        view().setValidator(limit_);
     }
 
     void refresh() override
     {
         // Room for the halves of every character; the validator counts whole ones.
-        if (const int most = model().mostCharacters(); most > 0 && 2 * most != view().maxLength())
+        if (const int most = model().mostCharacters(); most > 0 && 2 * most != view().maxLength()) {
+            limit_->setMost(most);
             view().setMaxLength(2 * most);
+        }
         view().setFixedWidth(widthOf(charactersFor(model(), model().picture)));
         view().setAlignment(alignmentOf(model().picture));
         view().setReadOnly(model().traits().readOnly);
@@ -236,6 +240,8 @@ private:
         if (!touched_)
             view().setCursorPosition(0);
     }
+
+    CharacterLimit* const limit_ = new CharacterLimit{&view()};
 };
 
 class TextBoxPeer final : public PeerOf<QPlainTextEdit, TextBox, EntryPeer> {
