@@ -85,7 +85,8 @@ bool meansCollision(std::string_view state)
 /// A statement that only reads, when it is run on its own, may be lost without a word of what it wrote.
 bool onlyReads(const Sql& statement)
 {
-    std::string_view text = statement.numbered();
+    const std::string numbered = statement.numbered();
+    std::string_view text = numbered;
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n("), text.size()));
     return QByteArrayView{text.substr(0, 6)}.compare("select", Qt::CaseInsensitive) == 0;
 }
@@ -277,7 +278,7 @@ void Connection::commit()
         lose(outcomeOf(number), lost->detail);
 }
 
-Connection::Outcome Connection::outcomeOf(const std::string& transaction) noexcept
+Connection::Outcome Connection::outcomeOf(const std::string& transaction)
 {
     const int depth = std::exchange(depth_, 0);
     const QScopeGuard restore{[&] { depth_ = depth; }};

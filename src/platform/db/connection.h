@@ -76,7 +76,8 @@ private:
     void repeatAfterCollision(const std::function<void()>& work);
     void transactOnce(const std::function<void()>& work);
     void commit();
-    Outcome outcomeOf(const std::string& transaction) noexcept;
+    /// Asks a new connection whether the transaction of this number was committed.
+    Outcome outcomeOf(const std::string& transaction);
     [[noreturn]] void lose(Outcome outcome, const std::string& driverText) const;
     void makeReady();
     void connect();
