@@ -49,6 +49,29 @@ TEST_F(Database, ATransactionIsNotCarriedOnOverANewConnection)
     EXPECT_FALSE(db::exists("select from INUnit where UnitID in ('ONE', 'TWO')"));
 }
 
+TEST_F(Database, ARoutinesRefusalAndAFigureTooLargeAreRefusalsInWordsAndOtherErrorsAreFaults)
+{
+    const struct {
+        const char* statement;
+        bool refusal;
+        const char* text;
+    } cases[] = {
+        {"call RefuseUnlessOpen(3, 1)", true, "Period 3 is closed."},
+        {"select 12345678901234567::numeric(19,4)", true, "would be too large to be stored"},
+        {"select 1 / 0", false, "division by zero"},
+        {"do $$ begin raise exception 'broken'; end $$", false, "broken"},
+    };
+    for (const auto& [statement, refusal, text] : cases) {
+        try {
+            db::execute("{}", Sql::trusted(statement));
+            ADD_FAILURE() << statement;
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.isRefusal(), refusal) << statement;
+            EXPECT_THAT(error.what(), HasSubstr(text));
+        }
+    }
+}
+
 struct LostConnections : Database {
     /// Runs `work` on a connection of its own, and ends that connection's server process, or the whole server, once
     /// it waits for `event`. Gives what the work threw, and whether the connection then worked again.

@@ -19,6 +19,7 @@ constexpr int MostTries = 10;
 
 constexpr std::string_view SerializationFailure = "40001";
 constexpr std::string_view DeadlockDetected = "40P01";
+constexpr std::string_view NumericOutOfRange = "22003";
 /// The class of SQLSTATEs under which our routines refuse in the user's words.
 constexpr std::string_view RefusalClass = "SK";
 constexpr std::string_view ConnectionClass = "08";
@@ -97,10 +98,14 @@ Error errorOf(const PGresult* result)
         const char* text = PQresultErrorField(result, code);
         return text ? text : "";
     };
-    const std::string primary =
-        meansCollision(part(PG_DIAG_SQLSTATE))
-            ? "Other users are working on the same data.\nThis step was not carried out. Try again in a moment."
-            : part(PG_DIAG_MESSAGE_PRIMARY);
+    const std::string state = part(PG_DIAG_SQLSTATE);
+    std::string primary = part(PG_DIAG_MESSAGE_PRIMARY);
+    if (meansCollision(state))
+        primary = "Other users are working on the same data.\nThis step was not carried out. Try again in a moment.";
+    // Each figure fitted where it was entered, but one that a routine works out from them may not fit where it goes.
+    if (state == NumericOutOfRange)
+        primary = "A figure worked out from the ones entered would be too large to be stored.\n"
+                  "Nothing was written. Enter smaller figures.";
     Error error{primary.empty() ? oneMessage(PQresultErrorMessage(result)) : primary};
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
@@ -117,7 +122,7 @@ bool Error::isCollision() const
 
 bool Error::isRefusal() const
 {
-    return state.starts_with(RefusalClass);
+    return state.starts_with(RefusalClass) || state == NumericOutOfRange;
 }
 
 bool Error::isLost() const

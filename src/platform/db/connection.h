@@ -17,7 +17,8 @@ struct Error : std::runtime_error {
 
     /// The server undid the work to let another user's go on. `what()` then says so in the user's words.
     bool isCollision() const;
-    /// A routine refused in the user's words, under the SQLSTATE class of our own: nothing is broken.
+    /// A routine refused in the user's words, under the SQLSTATE class of our own, or a figure was too large to be
+    /// stored: nothing is broken.
     bool isRefusal() const;
     /// The connection went away, or could not be made. `what()` says in the user's words whether the work was done.
     bool isLost() const;
