@@ -19,7 +19,8 @@ create function GuardGrant() returns trigger
 language plpgsql as $$
 begin
     if not (IsSupervisor() or has_schema_privilege(session_user, 'dba', 'create')) then
-        raise exception 'Only a supervisor can rename what the login % has been given.', old.LoginID;
+        raise exception 'Only a supervisor can rename what the login % has been given.', old.LoginID
+            using errcode = 'SK001';
     end if;
     return new;
 end $$;

@@ -49,7 +49,8 @@ begin
     call UnpostDocuments(v_productions);
     select min(h.TrNo) into v_number from unnest(p_documents) join INTransHdr h using (SiteID, Sys) where h.Posted = 1;
     if v_number is not null then
-        raise exception 'The recalculation would change the cost of %, which is posted. Unpost it first.', v_number;
+        raise exception 'The recalculation would change the cost of %, which is posted. Unpost it first.', v_number
+            using errcode = 'SK001';
     end if;
 
     insert into INTroubleRecalc (PeriodID, TRNo, LineNo, ItemID, LocationID, ErrorMsg)

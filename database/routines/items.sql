@@ -18,7 +18,7 @@ declare
 begin
     select * into v_format from QWSetupAutomaticID where masterID = p_master for update;
     if not found then
-        raise exception 'There is no automatic ID format for "%".', p_master;
+        raise exception 'There is no automatic ID format for "%".', p_master using errcode = 'SK001';
     end if;
 
     select string_agg(case when known.is_number then lpad(known.value, greatest(part.most, length(known.value)), '0')

@@ -46,11 +46,11 @@ declare
     v_operation MF_RoutingDtl;
 begin
     if not exists (select from INItem where ItemID = p_to_item) then
-        raise exception 'The item "%" does not exist.', p_to_item;
+        raise exception 'The item "%" does not exist.', p_to_item using errcode = 'SK001';
     end if;
     delete from MF_Routing where p_overwrite = 1 and (ItemID, RouID) = (p_to_item, p_to_routing) and Sys <> p_sys;
     if exists (select from MF_Routing where (ItemID, RouID) = (p_to_item, p_to_routing)) then
-        raise exception 'The item % has a routing % already.', p_to_item, p_to_routing;
+        raise exception 'The item % has a routing % already.', p_to_item, p_to_routing using errcode = 'SK001';
     end if;
 
     insert into MF_Routing (RouID, ItemID, Description, UptoQty, QtyRou, MfLocationID, RegisterDate, RegisterLogin)
@@ -58,7 +58,8 @@ begin
     from MF_Routing where Sys = p_sys
     returning Sys into v_sys;
     if not found then
-        raise exception 'Routing % of the item % (up to %) no longer exists.', p_from_routing, p_from_item, p_from_qty;
+        raise exception 'Routing % of the item % (up to %) no longer exists.', p_from_routing, p_from_item, p_from_qty
+            using errcode = 'SK001';
     end if;
     for v_operation in select * from MF_RoutingDtl where Sys = p_sys order by Sys2 loop
         v_operation.Sys := v_sys;
@@ -80,7 +81,8 @@ begin
     perform from MF_Routing where Sys = p_sys for no key update;
     select * into v_copy from MF_RoutingDtl where (Sys2, Sys) = (p_sys2, p_sys);
     if not found then
-        raise exception 'Operation %, revision %, no longer exists.', p_from_operation, p_from_rev;
+        raise exception 'Operation %, revision %, no longer exists.', p_from_operation, p_from_rev
+            using errcode = 'SK001';
     end if;
     if p_mode = 1 then
         delete from MF_RoutingDtl where (Sys, OperNo, Rev) = (p_sys, p_to_operation, p_to_rev) and Sys2 <> p_sys2;
@@ -97,7 +99,7 @@ begin
     from MF_RoutingDtl where (Sys, OperNo) = (p_sys, p_to_operation) and Rev <> p_to_rev;
     if v_rev is not null then
         raise exception 'Revision % of operation % is in effect on %.', v_rev, p_to_operation,
-            to_char(p_effective, 'DD-MM-YYYY');
+            to_char(p_effective, 'DD-MM-YYYY') using errcode = 'SK001';
     end if;
 
     if p_mode = 1 and (v_copy.OperNo, v_copy.Rev) = (p_to_operation, p_to_rev) then
@@ -121,12 +123,14 @@ declare
 begin
     perform from INItem where ItemID = p_parent for no key update;
     if exists (select from INBOM where (ParentID, RouID, Revision) = (p_parent, p_to_routing, p_to_rev)) then
-        raise exception 'Routing % of the item % has a revision % already.', p_to_routing, p_parent, p_to_rev;
+        raise exception 'Routing % of the item % has a revision % already.', p_to_routing, p_parent, p_to_rev
+            using errcode = 'SK001';
     end if;
     if p_to_routing = p_from_routing then
         if exists (select from INBOM where (ParentID, RouID, Revision) = (p_parent, p_from_routing, p_from_rev)
                                        and Date_Effective >= p_effective) then
-            raise exception 'The copy must take effect later than every line of revision %.', p_from_rev;
+            raise exception 'The copy must take effect later than every line of revision %.', p_from_rev
+                using errcode = 'SK001';
         end if;
         update INBOM set Date_Expired = p_effective - 1, ChangeLogin = p_login
         where (ParentID, RouID, Revision) = (p_parent, p_from_routing, p_from_rev) and Date_Expired <> p_effective - 1;
@@ -140,7 +144,8 @@ begin
            p_login, Remarks
     from INBOM where (ParentID, RouID, Revision) = (p_parent, p_from_routing, p_from_rev);
     if not found then
-        raise exception 'Routing % of the item % has no revision %.', p_from_routing, p_parent, p_from_rev;
+        raise exception 'Routing % of the item % has no revision %.', p_from_routing, p_parent, p_from_rev
+            using errcode = 'SK001';
     end if;
 
     select ItemID, other.Revision into v_item, v_rev
@@ -150,7 +155,8 @@ begin
       and written.Date_Effective <= other.Date_Expired and other.Date_Effective <= written.Date_Expired
     order by ItemID, other.Revision = p_to_rev, other.Revision limit 1;
     if found then
-        raise exception 'The dates would overlap those of the component % in revision %.', v_item, v_rev;
+        raise exception 'The dates would overlap those of the component % in revision %.', v_item, v_rev
+            using errcode = 'SK001';
     end if;
 end $$;
 
@@ -161,13 +167,14 @@ declare
     v_item INItem;
 begin
     if p_to = '' or QW_CheckPunctuation(p_to) = 1 then
-        raise exception 'The item ID "%" is empty, or contains a quotation mark or a space.', p_to;
+        raise exception 'The item ID "%" is empty, or contains a quotation mark or a space.', p_to
+            using errcode = 'SK001';
     elsif exists (select from INItem where ItemID = p_to) then
-        raise exception 'The item "%" already exists.', p_to;
+        raise exception 'The item "%" already exists.', p_to using errcode = 'SK001';
     end if;
     select * into v_item from INItem where ItemID = p_from;
     if not found then
-        raise exception 'The item "%" does not exist.', p_from;
+        raise exception 'The item "%" does not exist.', p_from using errcode = 'SK001';
     end if;
     insert into INItem
     select * from jsonb_populate_record(v_item, jsonb_build_object(
@@ -184,7 +191,7 @@ declare
     v_routing MF_Routing;
 begin
     if p_from = p_to then
-        raise exception 'The item % cannot be copied onto itself.', p_from;
+        raise exception 'The item % cannot be copied onto itself.', p_from using errcode = 'SK001';
     end if;
     if p_new_item = 1 then
         call IN_InsertItemCopy(p_from, p_to);
@@ -195,7 +202,8 @@ begin
     end loop;
     if p_bill = 1 then
         if IN_CheckBOM(p_to, p_from) <> 1 then
-            raise exception 'The item % goes into %, so it cannot take its bill of material.', p_to, p_from;
+            raise exception 'The item % goes into %, so it cannot take its bill of material.', p_to, p_from
+                using errcode = 'SK001';
         end if;
         delete from INBOM where p_overwrite = 1 and ParentID = p_to;
         insert into INBOM

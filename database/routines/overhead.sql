@@ -101,7 +101,7 @@ begin
     group by UnitSetID having count(*) = cardinality(v_units) order by UnitSetID limit 1;
     if v_set is null then
         raise exception 'Overhead % cannot be allocated: its items are measured in %, and no unit set has them all.',
-            p_rule.OvhID, array_to_string(v_units, ' and ');
+            p_rule.OvhID, array_to_string(v_units, ' and ') using errcode = 'SK001';
     end if;
     return v_set;
 end $$;
@@ -114,7 +114,7 @@ declare
 begin
     if v_receipt is not null then
         raise exception 'Overhead % is allocated by value, and % has not been costed. Recalculate first.',
-            p_rule.OvhID, v_receipt;
+            p_rule.OvhID, v_receipt using errcode = 'SK001';
     end if;
     select min(PeriodID) into v_period
     from (select PeriodID, Taken1, sum(Taken1 - Booked1) over (order by PeriodID) as TakenFromEarlier
@@ -122,7 +122,7 @@ begin
     where Taken1 > 0 and TakenFromEarlier > 0;
     if v_period is not null then
         raise exception 'Overhead % cannot be allocated: period % has already allocated what period % left of it.',
-            p_rule.OvhID, v_period, p_rule.PeriodID;
+            p_rule.OvhID, v_period, p_rule.PeriodID using errcode = 'SK001';
     end if;
 end $$;
 
@@ -201,7 +201,8 @@ begin
     perform from INStdOvh where PeriodID = p_period for share;
     v_negative := array(select OvhID from NegativeOverheads(p_period, p_from, p_to) order by 1);
     if v_negative <> '{}' and p_consent is distinct from 1 then
-        raise exception 'Nothing was allocated: the accounts of overhead % have a negative balance.', v_negative[1];
+        raise exception 'Nothing was allocated: the accounts of overhead % have a negative balance.', v_negative[1]
+            using errcode = 'SK001';
     end if;
 
     delete from INTransHdr h

@@ -5,9 +5,10 @@ create procedure RefuseUnlessOpen(p_period integer, p_status integer)
 language plpgsql as $$
 begin
     if p_status is null then
-        raise exception 'Period % does not exist.', p_period;
+        raise exception 'Period % does not exist.', p_period using errcode = 'SK001';
     elsif p_status <> 0 then
-        raise exception 'Period % is %.', p_period, case p_status when 1 then 'closed' else 'permanently closed' end;
+        raise exception 'Period % is %.', p_period, case p_status when 1 then 'closed' else 'permanently closed' end
+            using errcode = 'SK001';
     end if;
 end $$;
 
@@ -36,7 +37,8 @@ begin
     if old.Posted = 1 and new.Posted = 1
        and (old.PeriodID, old.EntityID, old.TrDate, old.Void_) <> (new.PeriodID, new.EntityID, new.TrDate, new.Void_)
     then
-        raise exception '% is posted. Its period, entity and date cannot change, nor can it be voided.', old.TrNo;
+        raise exception '% is posted. Its period, entity and date cannot change, nor can it be voided.', old.TrNo
+            using errcode = 'SK001';
     end if;
     return coalesce(new, old);
 end $$;
@@ -137,13 +139,13 @@ begin
     from INTransHdr h join QWTrType t using (TrType)
     where h.PeriodID = p_period and h.Posted = 0 and h.Void_ = 0 and h.Mf = 0 and t.Budget_ = 0;
     if v_name is not null then
-        raise exception 'Period % cannot be closed: % has not been posted.', p_period, v_name;
+        raise exception 'Period % cannot be closed: % has not been posted.', p_period, v_name using errcode = 'SK001';
     end if;
 
     select min(ItemID) into v_name from INItemPeriodLog where PeriodID = p_period and LastRecalc is null;
     if v_name is not null then
         raise exception 'Period % cannot be closed: the costs of % are out of date. Recalculate first.',
-            p_period, v_name;
+            p_period, v_name using errcode = 'SK001';
     end if;
 
     select min(ItemID || ' at ' || LocationID) into v_name
@@ -155,7 +157,7 @@ begin
            coalesce(t.InValue2, 0), coalesce(t.OutValue2, 0));
     if v_name is not null then
         raise exception 'Period % cannot be closed: the balance of % differs from its transactions. Recalculate first.',
-            p_period, v_name;
+            p_period, v_name using errcode = 'SK001';
     end if;
 end $$;
 
@@ -190,10 +192,10 @@ begin
     elsif v_period.IN_Status is null or v_period.IN_Status >= p_mode then
         call RefuseUnlessOpen(p_period, v_period.IN_Status);
     elsif v_previous.IN_Status < p_mode then
-        raise exception 'Previous period has not been closed%.', v_how;
+        raise exception 'Previous period has not been closed%.', v_how using errcode = 'SK001';
     elsif v_period.IN_Status = 0 and AwaitsTransfer(p_period - 1) then
         raise exception 'Period % cannot be closed: the balance of period % has to be transferred into it first.',
-            p_period, p_period - 1;
+            p_period, p_period - 1 using errcode = 'SK001';
     end if;
     call RefuseUnfinishedPeriod(p_period);
 
@@ -210,11 +212,11 @@ declare
 begin
     if v_period.IN_Status is distinct from 1 then
         call RefuseUnlessOpen(p_period, v_period.IN_Status);
-        raise exception 'Period % is already open.', p_period;
+        raise exception 'Period % is already open.', p_period using errcode = 'SK001';
     elsif (v_period.GL_Status, v_period.AP_Status, v_period.AR_Status) <> (0, 0, 0) then
-        raise exception 'Other applications have to be reopened first.';
+        raise exception 'Other applications have to be reopened first.' using errcode = 'SK001';
     elsif v_next.IN_Status <> 0 then
-        raise exception 'Next period has to be reopened first.';
+        raise exception 'Next period has to be reopened first.' using errcode = 'SK001';
     end if;
 
     update QWPeriod set IN_Status = 0 where PeriodID = p_period;

@@ -91,7 +91,7 @@ declare
     v_items  text[];
 begin
     if v_period.IN_TransferAllowed is distinct from 1 then
-        raise exception 'Balance Transfer for Inventory isn''t allowed for this period.';
+        raise exception 'Balance Transfer for Inventory isn''t allowed for this period.' using errcode = 'SK001';
     end if;
     call LockOpenPeriod(p_period + 1);
 

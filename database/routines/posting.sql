@@ -145,7 +145,7 @@ declare
     v_documents DocumentKey[];
 begin
     if not exists (select from GLBatchUsers where BatchID = p_batch and LoginID = rtrim(p_login)) then
-        raise exception '% may not post into the batch "%".', rtrim(p_login), p_batch;
+        raise exception '% may not post into the batch "%".', rtrim(p_login), p_batch using errcode = 'SK001';
     end if;
     v_documents := LockedDocuments(0, p_date1, p_date2, p_type1, p_type2, p_entity1, p_entity2, p_no1, p_no2, p_login);
     call PostDocuments(v_documents, p_batch, rtrim(p_login));

@@ -27,7 +27,7 @@ begin
         group by ItemID having count(*) > 1 order by ItemID limit 1;
         if found then
             raise exception 'Costing reads the price list % version %, TOP ID %, so the item % may have only one line there.',
-                p_price, p_version, v_term, v_item;
+                p_price, p_version, v_term, v_item using errcode = 'SK001';
         end if;
     end loop;
 end $$;
@@ -45,7 +45,7 @@ begin
         v_terms := array(select TOP_ID from QWTOPID order by TOP_ID limit 1);
     end if;
     if cardinality(v_terms) = 0 then
-        raise exception 'There is no term of payment to list the prices of % under.', p_price;
+        raise exception 'There is no term of payment to list the prices of % under.', p_price using errcode = 'SK001';
     end if;
 
     insert into INPriceList as line (PriceID, VersionNo, TOP_ID, ItemID, UnitID, CurrencyID, Qty, UnitPrice, DiscPct_,
@@ -108,7 +108,8 @@ begin
     select Rate into v_rate from QWXRPeriod join QWPeriod using (PeriodID) where CurrencyID = p_currency
     order by greatest(StartDate - current_date, current_date - EndDate) limit 1;
     if not found then
-        raise exception 'The discount amount cannot be converted, because % has no exchange rate.', p_currency;
+        raise exception 'The discount amount cannot be converted, because % has no exchange rate.', p_currency
+            using errcode = 'SK001';
     end if;
     return p_amount / v_rate;
 end $$;
@@ -126,7 +127,7 @@ create procedure IN_CopyPriceLines(
 language plpgsql as $$
 begin
     if p_percent < -100 or p_new_price < 0 then
-        raise exception 'Nothing was copied, because the prices would be below 0.';
+        raise exception 'Nothing was copied, because the prices would be below 0.' using errcode = 'SK001';
     end if;
 
     -- The gifts first, while it still shows which lines the destination had. One statement, so that a list that is
@@ -290,15 +291,18 @@ declare
                   select from INItemModel h where h.ItemModelID not between p_from_model and p_to_model)));
 begin
     if (p_from_price, p_from_version) = (p_to_price, p_to_version) then
-        raise exception 'The price master % version % cannot be copied onto itself.', p_to_price, p_to_version;
+        raise exception 'The price master % version % cannot be copied onto itself.', p_to_price, p_to_version
+            using errcode = 'SK001';
     end if;
     select * into v_from from INPriceMaster where (PriceID, VersionNo) = (p_from_price, p_from_version);
     if not found then
-        raise exception 'There is no price master % version % to copy from.', p_from_price, p_from_version;
+        raise exception 'There is no price master % version % to copy from.', p_from_price, p_from_version
+            using errcode = 'SK001';
     end if;
     select * into v_to from INPriceMaster where (PriceID, VersionNo) = (p_to_price, p_to_version) for share;
     if not found then
-        raise exception 'There is no price master % version % to copy to.', p_to_price, p_to_version;
+        raise exception 'There is no price master % version % to copy to.', p_to_price, p_to_version
+            using errcode = 'SK001';
     end if;
 
     if p_mode = 2 then

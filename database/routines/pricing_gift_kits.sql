@@ -10,7 +10,8 @@ begin
     where (PriceID, VersionNo, GiftID, TOPID, Total, ItemID) = (p_price, p_version, p_gift, p_term, p_total, p_from_item)
     order by No limit 1;
     if not found then
-        raise exception 'The gift kit % has no qualifying item "%" to copy the discounts of.', p_gift, p_from_item;
+        raise exception 'The gift kit % has no qualifying item "%" to copy the discounts of.', p_gift, p_from_item
+            using errcode = 'SK001';
     end if;
 
     update INGiftKitItem
@@ -19,6 +20,7 @@ begin
     where (PriceID, VersionNo, GiftID, TOPID, Total) = (p_price, p_version, p_gift, p_term, p_total)
       and (p_all = 1 or ItemID = p_to_item);
     if not found then
-        raise exception 'The gift kit % has no qualifying item "%" to copy the discounts to.', p_gift, p_to_item;
+        raise exception 'The gift kit % has no qualifying item "%" to copy the discounts to.', p_gift, p_to_item
+            using errcode = 'SK001';
     end if;
 end $$;

@@ -33,9 +33,9 @@ declare
 begin
     select Allocated into v_allocated from INSalesTarget where Sys = p_sys for no key update;
     if not found then
-        raise exception 'This sales target no longer exists.';
+        raise exception 'This sales target no longer exists.' using errcode = 'SK001';
     elsif v_allocated = 1 then
-        raise exception 'The % has been allocated.', IN_SalesTargetName(p_sys);
+        raise exception 'The % has been allocated.', IN_SalesTargetName(p_sys) using errcode = 'SK001';
     end if;
 end $$;
 
@@ -43,7 +43,7 @@ create procedure IN_HoldUnconfirmedTarget(p_sys integer)
 language plpgsql as $$
 begin
     if (select Status_ from INSalesTarget where Sys = p_sys for no key update) = 1 then
-        raise exception 'The % has been confirmed.', IN_SalesTargetName(p_sys);
+        raise exception 'The % has been confirmed.', IN_SalesTargetName(p_sys) using errcode = 'SK001';
     end if;
 end $$;
 
@@ -78,7 +78,7 @@ begin
     where amount <> 0;
     if not found then
         raise exception 'The price list % has no prices in % under the TOP ID %.',
-            v_target.PriceID, v_target.CurrencyID, v_target.TOP_ID;
+            v_target.PriceID, v_target.CurrencyID, v_target.TOP_ID using errcode = 'SK001';
     end if;
     return 'Success';
 end $$;
@@ -143,7 +143,7 @@ begin
     select min(SalesRepID) into v_rep from INSalesTargetSalesRep
     where Sys = p_sys and IN_ShareOfTarget(Percentage, Amount, p_total) < 0;
     if v_rep is not null then
-        raise exception 'The share of the sales representative % is negative.', v_rep;
+        raise exception 'The share of the sales representative % is negative.', v_rep using errcode = 'SK001';
     end if;
 
     insert into INSalesTargetSalesRepDetail (Sys, SalesRepID, ShareFrom, ShareTo, ShareTotal)
@@ -152,7 +152,8 @@ begin
     where Sys = p_sys and part > 0
     window so_far as (order by SalesRepID);
     if not found then
-        raise exception 'The % has no sales representative to be allocated to.', IN_SalesTargetName(p_sys);
+        raise exception 'The % has no sales representative to be allocated to.', IN_SalesTargetName(p_sys)
+            using errcode = 'SK001';
     end if;
 
     insert into INSalesTargetCustomer (Sys, SalesRepID, CustID)
@@ -162,7 +163,7 @@ begin
     select min(SalesRepID) into v_rep from INSalesTargetSalesRepDetail
     where Sys = p_sys and SalesRepID not in (select SalesRepID from INSalesTargetCustomer where Sys = p_sys);
     if v_rep is not null then
-        raise exception 'The sales representative % has no customer who is not blocked.', v_rep;
+        raise exception 'The sales representative % has no customer who is not blocked.', v_rep using errcode = 'SK001';
     end if;
 end $$;
 
@@ -175,9 +176,10 @@ begin
     call IN_HoldUnallocatedTarget(p_sys);
     select coalesce(sum(TargetAmount), 0) into v_total from INSalesTargetItem where Sys = p_sys;
     if v_total <= 0 then
-        raise exception 'The % has no item amounts to allocate.', IN_SalesTargetName(p_sys);
+        raise exception 'The % has no item amounts to allocate.', IN_SalesTargetName(p_sys) using errcode = 'SK001';
     elsif not exists (select from IN_SalesTargetDays(p_sys)) then
-        raise exception 'The calendar of the % has no days in that month.', IN_SalesTargetName(p_sys);
+        raise exception 'The calendar of the % has no days in that month.', IN_SalesTargetName(p_sys)
+            using errcode = 'SK001';
     end if;
     call IN_ShareRestOfTarget(p_sys, v_total);
     call IN_LayOutTargetShares(p_sys, v_total);

@@ -1,13 +1,18 @@
 #include "host/private_server.h"
 
 #include <QProcess>
+#include <fmt/ranges.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/shm.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace stkbas::host {
 namespace {
@@ -16,6 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* Owner = "postgres";
 constexpr std::string_view SocketName = "/.s.PGSQL.5432";
+
+/// How long the processes of a server whose main process was killed are given to finish their statements.
+constexpr auto LeftoverPatience = std::chrono::seconds{60};
 
 constexpr const char* Settings = "listen_addresses = ''\n"
                                  "port = 5432\n"
@@ -61,6 +69,35 @@ std::string escaped(std::string_view value)
     return text;
 }
 
+/// How many processes are still attached to the shared memory that the server's lock file names. PostgreSQL refuses to
+/// start while any is, which is the case when its main process was killed and a backend is still at work.
+int attachedProcesses(const fs::path& cluster)
+{
+    std::ifstream lockFile{cluster / "postmaster.pid"};
+    std::string line;
+    for (int number = 1; number < 7 && std::getline(lockFile, line); ++number) {
+    }
+    long key = 0;
+    int id = -1;
+    shmid_ds status{};
+    if (!(std::getline(lockFile, line) && std::istringstream{line} >> key >> id) || shmctl(id, IPC_STAT, &status) != 0)
+        return 0;
+    return static_cast<int>(status.shm_nattch);
+}
+
+/// The processes that work in the cluster's folder, as a server's do.
+std::vector<std::string> processesIn(const fs::path& cluster)
+{
+    std::vector<std::string> found;
+    std::error_code failure;
+    for (const auto& process : fs::directory_iterator{"/proc", failure}) {
+        std::error_code unreadable;
+        if (fs::equivalent(process.path() / "cwd", cluster, unreadable))
+            found.push_back(process.path().filename().string());
+    }
+    return found;
+}
+
 } // namespace
 
 PrivateServer::PrivateServer(const fs::path& folder, const Furnish& furnish, Durability durability)
@@ -102,6 +139,7 @@ void PrivateServer::start()
 {
     if (answers())
         return;
+    awaitLeftovers();
     fs::remove(folder_ / "server.log");
     runTool("pg_ctl", {"start", "--wait", "--timeout=600", "--options=-k " + serversPath()});
 }
@@ -150,6 +188,24 @@ bool PrivateServer::answers() const
         return true;
     } catch (const db::Error&) {
         return false;
+    }
+}
+
+// A backend notices that its server is gone only when its statement ends, and the server cannot start again before.
+void PrivateServer::awaitLeftovers() const
+{
+    const auto until = std::chrono::steady_clock::now() + LeftoverPatience;
+    while (attachedProcesses(clusterFolder()) > 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            const std::vector<std::string> processes = processesIn(clusterFolder());
+            throw std::runtime_error{fmt::format(
+                "The private database server cannot start: its main process has ended, but {} of its processes "
+                "still finish work that they began before.\nWait until they have ended, or end them{}, and then "
+                "start again.",
+                processes.empty() ? "some" : fmt::format("{}", processes.size()),
+                processes.empty() ? "" : fmt::format(" (kill {})", fmt::join(processes, " ")))};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
     }
 }
 

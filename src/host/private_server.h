@@ -34,6 +34,7 @@ public:
 private:
     void create(const Furnish& furnish, Durability durability);
     bool answers() const;
+    void awaitLeftovers() const;
     void stop(const std::string& mode);
     void stopQuietly() noexcept;
     std::string serversPath() const;

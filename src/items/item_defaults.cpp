@@ -110,13 +110,15 @@ bool store(const std::function<std::string(const Default&)>& textOf)
         });
         return true;
     }
-    // Every write replaces the whole file, and a list is closed far more often than defaults are saved.
+    // The file is written whole, and a list is closed far more often than defaults are saved.
     const INICLASS file{File};
     const Value missing = 0;
-    return std::ranges::all_of(defaults(), [&](const Default& each) {
-        const Value text = textOf(each);
-        return file.fetch(each.section, each.entry, missing) == text || file.update(each.section, each.entry, text);
-    });
+    std::vector<INICLASS::Line> changed;
+    for (const Default& each : defaults()) {
+        if (Value text = textOf(each); file.fetch(each.section, each.entry, missing) != text)
+            changed.push_back({each.section, each.entry, std::move(text)});
+    }
+    return changed.empty() || file.update(changed);
 }
 
 } // namespace

@@ -236,7 +236,7 @@ void IN_CLOSEPERIOD()
             QWP->fetch(GLO->CurrentPeriod);
             button.enable(QWP->IN_Status.as<PeriodStatus>() < status);
         });
-        dialog.handles(button, singlePass([status] { return closePeriod(status); }));
+        dialog.handles(button, singlePass([status] { return closePeriod(status); }, Failed));
         dialog.afterAccepted(button, [&dialog] { dialog.close(ResponseCompleted); });
     };
     offer(w.CLOSE, PeriodStatus::Closed);

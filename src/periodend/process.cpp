@@ -5,11 +5,11 @@
 
 namespace stkbas {
 
-Rule singlePass(Rule work)
+Rule singlePass(Rule work, RefusalStyle refusals)
 {
-    return [work = std::move(work)] {
+    return [work = std::move(work), refusals = std::move(refusals)] {
         Level level = LevelAbort;
-        return attempt([&] { level = work(); }) && level == LevelOk ? LevelOk : LevelAbort;
+        return attempt([&] { level = work(); }, "File Error", refusals) && level == LevelOk ? LevelOk : LevelAbort;
     };
 }
 

@@ -5,8 +5,11 @@
 /// A process window ends after its one run, whatever comes of it.
 namespace stkbas {
 
+/// How the windows whose own refusals say "Failed" show those of the routines too.
+inline const RefusalStyle Failed{"Failed", Icon::Stop};
+
 /// The work of such a window. An objection, or a statement that fails, ends the window as cancelled.
-Rule singlePass(Rule work);
+Rule singlePass(Rule work, RefusalStyle refusals = {});
 
 /// Says why the run does not go on.
 [[nodiscard]] Level giveUp(const std::string& text, const std::string& caption);

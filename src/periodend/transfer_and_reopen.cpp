@@ -50,7 +50,7 @@ void IN_REOPENPERIOD()
     dialog.countsAsOpenWindow();
     dialog.onOpen(
         [&] { dialog.window().OK.enable(!QWP->fetch(GLO->CurrentPeriod) || QWP->IN_Status == PeriodStatus::Closed); });
-    dialog.onOk(singlePass(reopenPeriod));
+    dialog.onOk(singlePass(reopenPeriod, Failed));
     dialog.run();
 }
 

@@ -67,6 +67,18 @@ struct Forms : WindowTest {
     static std::string describedAs(const char* unit) { return INU->fetch(unit) ? INU->Description.get() : "(none)"; }
 };
 
+TEST_F(Forms, ATextBoxTakesWholeCharactersUpToItsFieldsLength)
+{
+    auto form = openForm([](EveryControlForm&, EveryControl&) {});
+    form.tab("Second").startTyping("Remarks:", "ab");
+    for (int typed = 0; typed < 11; ++typed)
+        form.typeText("\U0001F600");
+    std::string kept = "ab";
+    for (int at = 0; at < 10; ++at)
+        kept += "\U0001F600";
+    EXPECT_EQ(form.text("Remarks:"), kept);
+}
+
 TEST_F(Forms, AnEntryIsAcceptedBeforeTheButtonAndAgainByOk)
 {
     Texts steps;
@@ -265,7 +277,9 @@ TEST_F(Forms, WhatWasTypedIsSavedOnceTheServerIsBack)
     auto form = open(TINUNIT).insert().type("Unit ID:", "NEW").type("Description:", "Typed");
     stopServer();
     form.ok();
-    EXPECT_EQ(message().caption, "File Error");
+    const auto told = message();
+    EXPECT_EQ(told.caption, "Connection Lost");
+    EXPECT_THAT(told.text, HasSubstr("The database cannot be reached, so nothing was done."));
     startServer();
     form.ok();
     EXPECT_EQ(describedAs("NEW"), "Typed");

@@ -1,6 +1,8 @@
 #include "host/language.h"
 #include "host/main_window.h"
+#include "platform/classes/ini.h"
 #include "platform/runtime/message.h"
+#include "stkbas/items.h"
 #include "support/database_test.h"
 
 #include <QApplication>
@@ -147,6 +149,26 @@ TEST_F(MainWindow, EntriesOpenSideBySideUnderTheirRequestsAndExitAsksOnceBeforeE
     EXPECT_THAT(dialogs("Procedure"), IsEmpty());
     EXPECT_EQ(reportedWindows(), 0);
     EXPECT_TRUE(left_);
+}
+
+// Exit ends every window through its own close steps: the item list empties the item defaults whenever it closes.
+TEST_F(MainWindow, ExitClosesEachWindowThroughItsOwnCloseSteps)
+{
+    const INICLASS defaults{"IN.INI"};
+    ASSERT_TRUE(defaults.update("ID_DESCRIPTION", "Description", "Left from before"));
+    const std::vector<Export> items{Export{"TINITEM", TINITEM}.inMenu(Menu::Items, "Item List")};
+    host::MainWindow window{items, [] {}};
+    window.show();
+    settle();
+    press(window, "Item List");
+    EXPECT_EQ(defaults.fetch("ID_DESCRIPTION", "Description").text(), "Left from before");
+
+    window.close();
+    settle();
+    answer("tolvo", "Yes");
+    settle();
+    EXPECT_EQ(reportedWindows(), 0);
+    EXPECT_EQ(defaults.fetch("ID_DESCRIPTION", "Description").text(), "");
 }
 
 TEST_F(MainWindow, TheWorkplaceChangesWithinTheLoginsOwnEntitiesAndSites)

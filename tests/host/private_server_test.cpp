@@ -2,6 +2,11 @@
 #include "support/test_program.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
 
 namespace stkbas {
 namespace {
@@ -43,6 +48,31 @@ TEST(PrivateServer, AFirstUseThatFailedIsMadeAgainFromNothingAndOnlyOnce)
     for (int use = 0; use < 2; ++use)
         EXPECT_EQ(answer(PrivateServer{folder, furnish, ThrowAway}, sql("table Kept")), "7");
     EXPECT_EQ(attempts, 2);
+}
+
+// A backend outlives its killed server until its statement ends, and until then no new server can start.
+TEST(PrivateServer, StartsAgainOnceTheBackendsOfAKilledServerHaveEnded)
+{
+    const fs::path folder = TestProgram::newFolder() / "killed";
+    std::optional<PrivateServer> server{std::in_place, folder, PrivateServer::Furnish{}, ThrowAway};
+    auto busy = std::async(std::launch::async, [target = server->target()] {
+        db::Connection{target}.runScript(
+            "do $$ begin while clock_timestamp() < now() + interval '3 s' loop end loop; end $$");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    std::ifstream lockFile{server->clusterFolder() / "postmaster.pid"};
+    pid_t postmaster = 0;
+    lockFile >> postmaster;
+    ASSERT_GT(postmaster, 0);
+    ASSERT_EQ(kill(postmaster, SIGKILL), 0);
+    while (kill(postmaster, 0) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+
+    const auto killed = std::chrono::steady_clock::now();
+    server->start();
+    EXPECT_GT(std::chrono::steady_clock::now() - killed, std::chrono::seconds{1});
+    EXPECT_EQ(answer(*server, sql("select 1 + 1")), "2");
+    EXPECT_NO_THROW(busy.get());
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include "stkbas/items.h"
 #include "support/driver.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace stkbas {
 namespace {
@@ -352,6 +356,41 @@ TEST_F(ItemForms, DefaultsThatCannotBeStoredGiveOneMessage)
     form.press("Save as Default");
     EXPECT_THAT(message().text, HasSubstr("could not be written"));
     EXPECT_FALSE(hasMessage());
+}
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream stream{file};
+    return {std::istreambuf_iterator<char>{stream}, {}};
+}
+
+TEST_F(ItemForms, DefaultsAreWrittenWholeOrNotAtAll)
+{
+    const std::filesystem::path file = INICLASS{"IN.INI"}.path();
+    auto form = fill(open(FTINITEM, RequestInsert)).type("Description:", "a").type(INI26->Sales_Price, "1");
+    form.press("Save as Default");
+    const std::string before = contentsOf(file);
+    ASSERT_THAT(before, HasSubstr("Description=a\n"));
+
+    // Files may now grow by a few bytes only: the first change alone would fit, but not all of them together, and
+    // the file must not be left cut short.
+    form.type("Description:", "ab").type(INI26->Sales_Price, "1234567.5");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit kept = limit;
+    limit.rlim_cur = before.size() + 2;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    form.press("Save as Default");
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_THAT(message().text, HasSubstr("could not be written"));
+    EXPECT_EQ(contentsOf(file), before);
+    int beside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator{file.parent_path()})
+        beside += entry.path().filename().string().starts_with("IN.INI");
+    EXPECT_EQ(beside, 1);
 }
 
 TEST_F(ItemForms, OnlyANewItemThatPassesEveryCheckTakesAnAutomaticId)

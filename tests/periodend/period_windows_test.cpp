@@ -1,4 +1,6 @@
 #include "month_end.h"
+#include "records/stock.h"
+#include "stkbas/inquiries.h"
 
 namespace stkbas {
 namespace {
@@ -158,6 +160,52 @@ TEST_F(Closing, EachCheckRefusesWithItsOwnMessage)
     }
 }
 
+// What the database refuses is told in the words and the style of the window that asked, never as a fault.
+TEST_F(Closing, TheDatabasesRefusalsAreToldAsTheWindowsOwn)
+{
+    const auto correctLayer = [this](const char* entry, const char* figure) {
+        return [=, this] {
+            auto layers = open([] {
+                INI27->fetch("KW-MUG-01", "NJ-MAIN", 3);
+                TINFIFOBALANCE();
+            });
+            layers.list().select(layers.list().column("FIFO ID").back()).change().type(entry, figure).ok();
+        };
+    };
+    const struct {
+        const char* fault;
+        std::function<void()> ask;
+        std::string expected;
+    } cases[] = {
+        // Each figure fits its column, but the layer's value, their product, does not.
+        {"", correctLayer("Qty:", "999999999999999"),
+         "Warning: The FIFO layer \"KW-MUG-01, 3, NJ-MAIN, 3\" cannot be written: a figure worked out from its figures "
+         "would be too large to be stored.|Nothing was written. Enter smaller figures."},
+        {"", correctLayer("Cost 1:", "999999999999999"),
+         "Warning: The FIFO layer \"KW-MUG-01, 3, NJ-MAIN, 3\" cannot be written: a figure worked out from its figures "
+         "would be too large to be stored.|Nothing was written. Enter smaller figures."},
+        {"update INItemPeriodLog set LastRecalc = null where PeriodID = 3 and ItemID = 'KW-MUG-01'",
+         [this] { open(IN_CLOSEPERIOD).press("Close"); },
+         "Failed: Period 3 cannot be closed: the costs of KW-MUG-01 are out of date. Recalculate first."},
+        {"",
+         [this] {
+             GLO->CurrentPeriod = 1;
+             open(IN_TRANSFERBALANCE).ok();
+         },
+         "Warning: Period 2 is closed."},
+    };
+    for (const auto& [fault, ask, expected] : cases) {
+        run(std::string{"select;"} + fault);
+        ask();
+        Message shown = message();
+        std::ranges::replace(shown.text, '\n', '|');
+        EXPECT_EQ(shown.caption + ": " + shown.text, expected);
+        EXPECT_EQ(shown.icon, shown.caption == "Failed" ? Icon::Stop : Icon::Exclamation) << expected;
+        Thread::endAll();
+    }
+    EXPECT_EQ(db::scalar<int>("select count(*) from INFIFOBalance where ItemID = 'KW-MUG-01' and Qty > 1e6"), 0);
+}
+
 TEST_F(Closing, DraftsBudgetsAndTheDocumentsOfAnUnusedModuleAreNoObstacle)
 {
     run(R"(insert into MF_OrderHdr (SiteID, TrNo, TransCode, PeriodID, Status) values ('SBY', ':1', 7, 3, 3);
@@ -237,7 +285,7 @@ TEST_F(MonthEnd, TransferAndReopenRefuseAndEnd)
         const char* expected;
     } cases[] = {
         {IN_TRANSFERBALANCE, 12, "", "Warning: Next Accounting Period has not been set."},
-        {IN_TRANSFERBALANCE, 1, "", "File Error: Period 2 is closed."},
+        {IN_TRANSFERBALANCE, 1, "", "Warning: Period 2 is closed."},
         {IN_TRANSFERBALANCE, 3, "update QWPeriod set IN_TransferAllowed = 0",
          "Warning: Balance Transfer for Inventory isn't allowed for this period."},
         {IN_REOPENPERIOD, 1, "", "Failed: Next period has to be reopened first."},

@@ -121,7 +121,7 @@ TEST_F(PostingWindow, ARunThatTheRoutineRefusesCountsEverythingAsFailed)
 {
     run("update QWPeriod set IN_Status = 1 where PeriodID = 3");
     openPosting().ok();
-    EXPECT_THAT(told(), StartsWith("File Error: Period 3 is closed."));
+    EXPECT_THAT(told(), StartsWith("Warning: Period 3 is closed."));
     EXPECT_THAT(told(), HasSubstr(fmt::format(": 0 Journal(s) posted successfully.|{} ", documents(sql("true")))));
 }
 

@@ -141,6 +141,28 @@ TEST_F(RecalculationWindow, DuringARunItIsBusyAndOthersWorkOrLearnWhoStartedIt)
     EXPECT_THAT(message().text, StartsWith("Failed : Roll Up Standard Cost process is running."));
 }
 
+// The server ends the run's connection: the clerk reads once, in plain words, that nothing was done.
+TEST_F(RecalculationWindow, ARunWhoseConnectionIsLostSaysSoOnce)
+{
+    auto window = open(IN_RECALCULATE);
+    run("begin; select from QWPeriod for share");
+    {
+        const Impatience impatience;
+        proceed(window);
+        while (db::scalar<int>("select IN_RecalculateInProcess()") == 0)
+            settle();
+        run("select pg_terminate_backend(pid) from pg_stat_activity "
+            "where wait_event_type = 'Lock' and datname = current_database()");
+        while (!hasMessage())
+            settle();
+    }
+    EXPECT_EQ(told(), "Connection Lost: The connection to the database was lost, and nothing of this step was written.|"
+                      "Try it again once the database can be reached.");
+    run("commit");
+    expectEnded(window);
+    EXPECT_EQ(db::scalar<int>("select IN_RecalculateInProcess()"), 0);
+}
+
 TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)
 {
     run(R"(update INTransHdr set Void_ = 1 where TrNo in ('GR-NJ-2603-001', 'GR-NJ-2603-002');

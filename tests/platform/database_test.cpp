@@ -6,8 +6,14 @@
 #include "records/stores.h"
 #include "support/driver.h"
 
+#include <future>
+#include <thread>
+
 namespace stkbas {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 struct Database : DatabaseTest {
     static void addUnit(const char* id) { db::execute("insert into INUnit values ({})", id); }
@@ -41,6 +47,115 @@ TEST_F(Database, ATransactionIsNotCarriedOnOverANewConnection)
                  }),
                  db::Error);
     EXPECT_FALSE(db::exists("select from INUnit where UnitID in ('ONE', 'TWO')"));
+}
+
+TEST_F(Database, ARoutinesRefusalAndAFigureTooLargeAreRefusalsInWordsAndOtherErrorsAreFaults)
+{
+    const struct {
+        const char* statement;
+        bool refusal;
+        const char* text;
+    } cases[] = {
+        {"call RefuseUnlessOpen(3, 1)", true, "Period 3 is closed."},
+        {"select 12345678901234567::numeric(19,4)", true, "would be too large to be stored"},
+        {"select 1 / 0", false, "division by zero"},
+        {"do $$ begin raise exception 'broken'; end $$", false, "broken"},
+    };
+    for (const auto& [statement, refusal, text] : cases) {
+        try {
+            db::execute("{}", Sql::trusted(statement));
+            ADD_FAILURE() << statement;
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.isRefusal(), refusal) << statement;
+            EXPECT_THAT(error.what(), HasSubstr(text));
+        }
+    }
+}
+
+struct LostConnections : Database {
+    /// Runs `work` on a connection of its own, and ends that connection's server process, or the whole server, once
+    /// it waits for `event`. Gives what the work threw, and whether the connection then worked again.
+    std::pair<db::Error, bool> loseWhile(const char* event, const std::function<void(db::Connection&)>& work,
+                                         bool crash = false)
+    {
+        auto running = std::async(std::launch::async, [to = target(), work] {
+            db::Connection connection{to};
+            db::Error lost{"Nothing was lost."};
+            try {
+                work(connection);
+            } catch (const db::Error& error) {
+                lost = error;
+            }
+            bool again = false;
+            try {
+                again = connection.run(sql("select 1")).text(0, 0) == "1";
+            } catch (const db::Error&) {
+                // the server is down
+            }
+            return std::pair{lost, again};
+        });
+        const Sql waiting = sql("from pg_stat_activity where wait_event = {} and datname = current_database()", event);
+        for (int tries = 0; tries < 1000 && otherUser().run(sql("select {}", waiting)).size() == 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        if (crash)
+            stopServer();
+        else
+            otherUser().run(sql("select pg_terminate_backend(pid) {}", waiting));
+        return running.get();
+    }
+
+    /// Commits then wait for a standby that never comes, after they were written.
+    void awaitStandby(bool on)
+    {
+        otherUser().runScript(on ? "alter system set synchronous_standby_names = 'nobody'"
+                                 : "alter system reset synchronous_standby_names");
+        otherUser().runScript("select pg_reload_conf()");
+        std::this_thread::sleep_for(std::chrono::milliseconds{200});
+    }
+};
+
+// Whether a write whose connection was lost was done is looked up, and said in the user's words.
+TEST_F(LostConnections, AWriteThatLostItsConnectionSaysWhetherItWasDone)
+{
+    const auto adding = [](const char* unit, const char* wait) {
+        return [=](db::Connection& connection) {
+            connection.run(sql("insert into INUnit (UnitID) select {} from (select pg_sleep({})) slept", unit,
+                               Value{wait}.decimal()));
+        };
+    };
+    const auto inTransaction = [](db::Connection& connection) {
+        connection.transaction([&] {
+            connection.run(sql("insert into INUnit (UnitID) values ('LOST1')"));
+            connection.run(sql("select pg_sleep(10)"));
+        });
+    };
+    const struct {
+        const char* event;
+        std::function<void(db::Connection&)> work;
+        bool standby;
+        bool crash;
+        const char* unit;
+        const char* told;
+        bool written;
+    } cases[] = {
+        {"PgSleep", inTransaction, false, false, "LOST1", "and nothing of this step was written", false},
+        {"PgSleep", adding("LOST2", "10"), false, false, "LOST2", "and nothing of this step was written", false},
+        {"SyncRep", adding("KEPT3", "0"), true, false, "KEPT3", "but the step was carried out and written", true},
+        {"SyncRep", adding("KEPT4", "0"), true, true, "KEPT4", "whether this step was written cannot be found out",
+         true},
+    };
+    for (const auto& [event, work, standby, crash, unit, told, written] : cases) {
+        awaitStandby(standby);
+        const auto [error, again] = loseWhile(event, work, crash);
+        EXPECT_TRUE(error.isLost()) << error.what();
+        EXPECT_THAT(error.what(), HasSubstr(told));
+        EXPECT_THAT(error.what(), Not(HasSubstr("\t")));
+        EXPECT_EQ(again, !crash) << unit;
+        if (crash)
+            startServer();
+        awaitStandby(false);
+        EXPECT_EQ(INU->fetch(unit), written) << unit;
+    }
 }
 
 TEST_F(Database, WhatLosesADeadlockIsRunAgainWholeUntilItIsHopeless)

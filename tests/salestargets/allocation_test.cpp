@@ -5,7 +5,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 struct Allocation : SalesTargetTest {
     static void allocate() { db::execute("call IN_SalesTargetPercentage({})", Shared); }
@@ -90,7 +89,13 @@ TEST_F(Allocation, ATargetThatCannotBeAllocatedSaysWhy)
             db::connection().runScript(statements);
             allocate();
         };
-        EXPECT_THAT([&] { db::transaction(spoilAndAllocate); }, ThrowsMessage<db::Error>(HasSubstr(reason)));
+        try {
+            db::transaction(spoilAndAllocate);
+            ADD_FAILURE() << cause;
+        } catch (const db::Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(reason));
+            EXPECT_TRUE(error.isRefusal()) << "a refusal in words, not a fault: " << reason;
+        }
     }
 }
 

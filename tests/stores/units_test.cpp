@@ -47,6 +47,42 @@ TEST_F(Units, AnIdWithPunctuationIsRefusedAndCleared)
     }
 }
 
+std::string times(int count, std::string_view text)
+{
+    std::string repeated;
+    for (int at = 0; at < count; ++at)
+        repeated += text;
+    return repeated;
+}
+
+// An emoji is one character, though the screen's text holds it in two halves: none is cut in two or stored as "?".
+TEST_F(Units, AnEntryTakesAsManyCharactersAsItsFieldEvenBeyondTheBasicPlane)
+{
+    const std::string smile = "\U0001F600";
+    const struct {
+        const char* prompt;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"Unit ID:", times(6, smile), times(5, smile)},
+        {"Unit ID:", "ab" + smile + "cd" + smile, "ab" + smile + "cd"},
+        {"Description:", times(26, smile), times(25, smile)},
+        {"Description:", times(24, "x") + smile + smile, times(24, "x") + smile},
+        {"Description:", "Dozen " + smile, "Dozen " + smile},
+    };
+    int unit = 0;
+    for (const auto& [prompt, typed, kept] : cases) {
+        const bool isId = prompt == std::string_view{"Unit ID:"};
+        const std::string id = isId ? typed : fmt::format("E{}", ++unit);
+        auto form = open(TINUNIT).insert().type("Unit ID:", id).type(prompt, typed);
+        EXPECT_EQ(form.text(prompt), kept) << prompt << " " << typed;
+        form.ok();
+        ASSERT_TRUE(INU->fetch(isId ? kept : id)) << kept;
+        EXPECT_EQ(isId ? INU->UnitID.get() : INU->Description.get(), kept);
+        Thread::endAll();
+    }
+}
+
 TEST_F(Units, AnIdThatCannotBeCheckedIsNotStored)
 {
     otherUser().runScript("drop function QW_CheckPunctuation");

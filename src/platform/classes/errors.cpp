@@ -12,11 +12,12 @@ ERRORCLASS* ErrorsInUse = nullptr;
 void ERRORCLASS::report(const Failure& failure)
 {
     if (!failure.isRefusal)
-        qWarning("%s: %s", GetProcedureName().c_str(), failure.text.c_str());
-    message(failure.text, failure.caption, failure.isRefusal ? Icon::Exclamation : Icon::Stop);
+        qWarning("%s: %s%s%s", GetProcedureName().c_str(), failure.text.c_str(), failure.detail.empty() ? "" : " / ",
+                 failure.detail.c_str());
+    message(failure.text, failure.caption, failure.icon);
 }
 
-bool attempt(const std::function<void()>& work, const std::string& caption)
+bool attempt(const std::function<void()>& work, const std::string& caption, const RefusalStyle& style)
 {
     // Shown only after the handler is left: a thread cannot suspend inside one.
     Failure failure;
@@ -26,7 +27,14 @@ bool attempt(const std::function<void()>& work, const std::string& caption)
     } catch (const WriteRefused& refusal) {
         failure = {"Warning", refusal.what(), true};
     } catch (const db::Error& error) {
-        failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
+        if (error.isRefusal())
+            failure = {.caption = style.caption, .text = error.what(), .isRefusal = true, .icon = style.icon};
+        else if (error.isLost())
+            failure = {
+                .caption = "Connection Lost", .text = error.what(), .state = error.state, .detail = error.detail};
+        else
+            failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
+        failure.state = error.state;
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};
     }

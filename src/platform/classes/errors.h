@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/message.h"
 #include "platform/runtime/thread.h"
 
 #include <string>
@@ -13,6 +14,15 @@ struct Failure {
     bool isRefusal = false;
     /// The SQLSTATE of a statement that failed.
     std::string state;
+    Icon icon = isRefusal ? Icon::Exclamation : Icon::Stop;
+    /// What the log gets beside the text, such as the driver's words on a lost connection.
+    std::string detail;
+};
+
+/// How a window words a refusal of the data or of a routine: under "Warning", unless its own refusals say "Failed".
+struct RefusalStyle {
+    std::string caption = "Warning";
+    Icon icon = Icon::Exclamation;
 };
 
 /// Tells the user of failures. A host that wants to do so in its own way hands STKBAS::INIT a class derived from this.
@@ -35,7 +45,9 @@ extern ERRORCLASS* ErrorsInUse;
 /// Runs `work` and tells whether it got through. If not, the user has been shown why.
 ///
 /// Every event of a window is handled inside one of these. A rule needs its own only to go on after a failure.
-[[nodiscard]] bool attempt(const std::function<void()>& work, const std::string& caption = "File Error");
+/// A fault shows under `caption`, a refusal in the window's `style`, and a lost connection in words of its own.
+[[nodiscard]] bool attempt(const std::function<void()>& work, const std::string& caption = "File Error",
+                           const RefusalStyle& style = {});
 
 /// Opens a procedure on a thread of its own, beside its caller, and returns the thread's number.
 int start(std::function<void()> procedure);

@@ -155,9 +155,16 @@ Response WindowManager::run()
         Window window{layout()};
         const QScopedValueRollback running{window_, &window};
         if (open()) {
+            // Also when the thread is ended, as the program exits: the window takes its own close steps on the way.
+            const QScopeGuard closes{[this] {
+                try {
+                    finish();
+                } catch (...) {
+                    // A step that would ask the user, who is gone; the steps before it were taken.
+                }
+            }};
             while (!response_)
                 handle(window.nextEvent());
-            finish();
         }
     }
     GlobalResponse = response_.value_or(ResponseCancelled);

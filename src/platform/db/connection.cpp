@@ -2,6 +2,7 @@
 
 #include "platform/runtime/thread.h"
 
+#include <QByteArrayView>
 #include <QScopeGuard>
 #include <libpq-fe.h>
 #include <poll.h>
@@ -18,6 +19,15 @@ constexpr int MostTries = 10;
 
 constexpr std::string_view SerializationFailure = "40001";
 constexpr std::string_view DeadlockDetected = "40P01";
+constexpr std::string_view NumericOutOfRange = "22003";
+/// The class of SQLSTATEs under which our routines refuse in the user's words.
+constexpr std::string_view RefusalClass = "SK";
+constexpr std::string_view ConnectionClass = "08";
+constexpr const char* ConnectionFailure = "08006";
+constexpr const char* CannotConnect = "08001";
+
+/// How long the outcome of a commit is awaited when the server still has it in progress.
+constexpr int MostOutcomeWaits = 50;
 
 // Compiling a plan costs more than any statement of a window gains from it. The routines take a lock and then read
 // what its last holder wrote, which a stricter isolation would hide from them.
@@ -73,16 +83,29 @@ bool meansCollision(std::string_view state)
     return state == DeadlockDetected || state == SerializationFailure;
 }
 
+/// A statement that only reads, when it is run on its own, may be lost without a word of what it wrote.
+bool onlyReads(const Sql& statement)
+{
+    const std::string numbered = statement.numbered();
+    std::string_view text = numbered;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n("), text.size()));
+    return QByteArrayView{text.substr(0, 6)}.compare("select", Qt::CaseInsensitive) == 0;
+}
+
 Error errorOf(const PGresult* result)
 {
     const auto part = [&](int code) -> std::string {
         const char* text = PQresultErrorField(result, code);
         return text ? text : "";
     };
-    const std::string primary =
-        meansCollision(part(PG_DIAG_SQLSTATE))
-            ? "Other users are working on the same data.\nThis step was not carried out. Try again in a moment."
-            : part(PG_DIAG_MESSAGE_PRIMARY);
+    const std::string state = part(PG_DIAG_SQLSTATE);
+    std::string primary = part(PG_DIAG_MESSAGE_PRIMARY);
+    if (meansCollision(state))
+        primary = "Other users are working on the same data.\nThis step was not carried out. Try again in a moment.";
+    // Each figure fitted where it was entered, but one that a routine works out from them may not fit where it goes.
+    if (state == NumericOutOfRange)
+        primary = "A figure worked out from the ones entered would be too large to be stored.\n"
+                  "Nothing was written. Enter smaller figures.";
     Error error{primary.empty() ? oneMessage(PQresultErrorMessage(result)) : primary};
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
@@ -95,6 +118,16 @@ Error errorOf(const PGresult* result)
 bool Error::isCollision() const
 {
     return meansCollision(state);
+}
+
+bool Error::isRefusal() const
+{
+    return state.starts_with(RefusalClass) || state == NumericOutOfRange;
+}
+
+bool Error::isLost() const
+{
+    return state.starts_with(ConnectionClass);
 }
 
 Rows::Rows(pg_result* result) : result_{result, PQclear} {}
@@ -166,6 +199,11 @@ Rows Connection::run(const Sql& statement)
     }
 
     Rows result{nullptr};
+    // Run alone, the statement would be its own transaction, which a lost connection would leave in doubt.
+    if (!inTransaction() && !onlyReads(statement)) {
+        transaction([&] { result = run(statement); });
+        return result;
+    }
     repeatAfterCollision([&] {
         makeReady();
         if (!PQsendQueryParams(handle_.get(), statement.numbered().c_str(), static_cast<int>(values.size()),
@@ -215,7 +253,10 @@ void Connection::transactOnce(const std::function<void()>& work)
         // A failed transaction answers COMMIT by rolling back without an error.
         if (PQtransactionStatus(handle_.get()) == PQTRANS_INERROR)
             throw Error{"Nothing was written, because one of the statements failed."};
-        runScript(nested ? "release nested" : "commit");
+        if (nested)
+            runScript("release nested");
+        else
+            commit();
     } catch (...) {
         --depth_;
         rollBack(nested);
@@ -224,10 +265,71 @@ void Connection::transactOnce(const std::function<void()>& work)
     --depth_;
 }
 
+// What a transaction wrote is known only when the server answers its commit. If the connection is lost before it
+// answers, the outcome is looked up on a new connection, by the number that the server gave the transaction.
+void Connection::commit()
+{
+    // A transaction that wrote nothing has no number, and nothing to lose.
+    const std::string number{run(sql("select pg_current_xact_id_if_assigned()::text")).text(0, 0)};
+    std::optional<Error> lost;
+    try {
+        runScript("commit");
+    } catch (const Error& error) {
+        if (!error.isLost() || number.empty())
+            throw;
+        lost = error;
+    }
+    if (lost)
+        lose(outcomeOf(number), lost->detail);
+}
+
+Connection::Outcome Connection::outcomeOf(const std::string& transaction)
+{
+    const int depth = std::exchange(depth_, 0);
+    const QScopeGuard restore{[&] { depth_ = depth; }};
+    try {
+        connect();
+        for (int waits = 0; waits < MostOutcomeWaits; ++waits) {
+            const Rows status = run(sql("select pg_xact_status({}::xid8)", transaction));
+            const std::string_view said = status.size() > 0 ? status.text(0, 0) : "";
+            if (said == "committed")
+                return Outcome::Written;
+            if (said == "aborted")
+                return Outcome::NotWritten;
+            if (said != "in progress")
+                return Outcome::Unknown;
+            runScript("select pg_sleep(0.1)");
+        }
+    } catch (const Error&) {
+        // The server cannot be asked.
+    }
+    return Outcome::Unknown;
+}
+
+void Connection::lose(Outcome outcome, const std::string& driverText) const
+{
+    Error error{[outcome] {
+        switch (outcome) {
+        case Outcome::NotWritten:
+            return "The connection to the database was lost, and nothing of this step was written.\n"
+                   "Try it again once the database can be reached.";
+        case Outcome::Written:
+            return "The connection to the database was lost as this step ended, but the step was carried out and "
+                   "written.\nOpen the window again to see it.";
+        case Outcome::Unknown: break;
+        }
+        return "The connection to the database was lost, and whether this step was written cannot be found out now.\n"
+               "Once the database can be reached, look whether it was done before you do it again.";
+    }()};
+    error.state = ConnectionFailure;
+    error.detail = driverText;
+    throw error;
+}
+
 void Connection::rollBack(bool toSavepoint) noexcept
 {
     // The server rolls back a connection that was given up.
-    if (handle_)
+    if (handle_ && PQstatus(handle_.get()) == CONNECTION_OK)
         PQclear(PQexec(handle_.get(), toSavepoint ? "rollback to nested; release nested" : "rollback"));
 }
 
@@ -240,7 +342,7 @@ void Connection::makeReady()
     if (PQstatus(handle_.get()) == CONNECTION_OK)
         return;
     if (inTransaction())
-        throw Error{"The connection to the database was lost."};
+        lose(Outcome::NotWritten, oneMessage(PQerrorMessage(handle_.get())));
     connect();
 }
 
@@ -251,8 +353,17 @@ void Connection::connect()
     const char* const values[] = {"10",   "tolvo", target_.uri.c_str(), target_.user.c_str(), target_.password.c_str(),
                                   "UTF8", nullptr};
     handle_.reset(PQconnectdbParams(keys, values, 1));
+    if (PQstatus(handle_.get()) != CONNECTION_OK && connected_) {
+        // Someone who was working a moment ago needs no driver's words on why the server is gone.
+        Error error{"The database cannot be reached, so nothing was done.\n"
+                    "Try again in a moment. If it still cannot be reached, ask whoever looks after the database."};
+        error.state = CannotConnect;
+        error.detail = oneMessage(PQerrorMessage(handle_.get()));
+        throw error;
+    }
     if (PQstatus(handle_.get()) != CONNECTION_OK)
         fail();
+    connected_ = true;
     PQsetNoticeProcessor(
         handle_.get(), [](void*, const char*) {}, nullptr);
     runScript(SessionSettings);
@@ -281,6 +392,9 @@ Rows Connection::awaitResult()
             failure = errorOf(result);
     }
     abandoned.dismiss();
+    // The server's farewell, or the driver's, says nothing that the user could act on.
+    if (PQstatus(handle_.get()) != CONNECTION_OK)
+        lose(Outcome::NotWritten, failure ? failure->what() : oneMessage(PQerrorMessage(handle_.get())));
     if (failure)
         throw *failure;
     return last;
@@ -288,6 +402,8 @@ Rows Connection::awaitResult()
 
 void Connection::fail() const
 {
+    if (connected_ && PQstatus(handle_.get()) != CONNECTION_OK)
+        lose(Outcome::NotWritten, oneMessage(PQerrorMessage(handle_.get())));
     throw Error{oneMessage(PQerrorMessage(handle_.get()))};
 }
 

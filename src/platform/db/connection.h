@@ -17,10 +17,15 @@ struct Error : std::runtime_error {
 
     /// The server undid the work to let another user's go on. `what()` then says so in the user's words.
     bool isCollision() const;
+    /// A routine refused in the user's words, under the SQLSTATE class of our own, or a figure was too large to be
+    /// stored: nothing is broken.
+    bool isRefusal() const;
+    /// The connection went away, or could not be made. `what()` says in the user's words whether the work was done.
+    bool isLost() const;
 
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;
-    std::string detail;
+    std::string detail; ///< of a lost connection, what the driver said
 };
 
 /// The result of a statement.
@@ -52,7 +57,8 @@ struct Target {
 
 /// One connection, made when first needed and made again when it was lost between transactions.
 /// Whatever fails throws Error. A transaction, or a statement outside one, that collides with another user's (a
-/// deadlock) has written nothing, and is first tried again several times.
+/// deadlock) has written nothing, and is first tried again several times. When the connection is lost during a
+/// write, it is made again to look up whether the server committed the write, and the Error says which.
 class Connection {
 public:
     explicit Connection(Target target);
@@ -66,8 +72,14 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
 private:
+    enum class Outcome { NotWritten, Written, Unknown };
+
     void repeatAfterCollision(const std::function<void()>& work);
     void transactOnce(const std::function<void()>& work);
+    void commit();
+    /// Asks a new connection whether the transaction of this number was committed.
+    Outcome outcomeOf(const std::string& transaction);
+    [[noreturn]] void lose(Outcome outcome, const std::string& driverText) const;
     void makeReady();
     void connect();
     Rows awaitResult();
@@ -77,6 +89,7 @@ private:
     Target target_;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
     int depth_ = 0;
+    bool connected_ = false; ///< has been connected once
 };
 
 } // namespace stkbas::db

@@ -14,6 +14,7 @@ constexpr std::string_view NotNullViolation = "23502";
 constexpr std::string_view ForeignKeyViolation = "23503";
 constexpr std::string_view UniqueViolation = "23505";
 constexpr std::string_view CheckViolation = "23514";
+constexpr std::string_view NumericOutOfRange = "22003";
 
 const TableInfo* tableNamed(std::string_view sqlName)
 {
@@ -196,6 +197,12 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
         if (error.state == CheckViolation || error.state == NotNullViolation)
             throw WriteRefused{
                 fmt::format("{} has a value that is missing or not allowed.\n({})", describe(values()), error.what())};
+        // Each figure fitted its own column when it was entered, but what the database works out from several of
+        // them, such as a quantity times a cost, may not fit the column that stores it.
+        if (error.state == NumericOutOfRange)
+            throw WriteRefused{fmt::format("{} cannot be written: a figure worked out from its figures would be too "
+                                           "large to be stored.\nNothing was written. Enter smaller figures.",
+                                           describe(row))};
         throw;
     }
 }

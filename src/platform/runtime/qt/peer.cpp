@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValidator>
 
 namespace stkbas::qt {
 namespace {
@@ -31,6 +32,45 @@ int charactersFor(const Control& control, const Picture& picture)
         return control.traits().width;
     return std::min(picture.width(), picture.family() == Picture::Family::Number ? WidestNumber : WidestText);
 }
+
+// Qt counts a character beyond the basic plane, such as an emoji, as two halves, and its limits may cut one in
+// two; a field counts characters, as the database does.
+qsizetype charactersIn(QStringView text)
+{
+    return text.size() - std::ranges::count_if(text, [](QChar unit) { return unit.isLowSurrogate(); });
+}
+
+/// Takes `count` whole characters out of the text before `position`, and gives the position after the cut.
+qsizetype cutBefore(QString& text, qsizetype position, qsizetype count)
+{
+    qsizetype start = position;
+    for (; count > 0 && start > 0; --count) {
+        --start;
+        if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+            --start;
+    }
+    text.remove(start, position - start);
+    return start;
+}
+
+/// Keeps an entry within its field's characters, by taking back what was just typed or pasted beyond them. It holds
+/// the limit itself, as the line may outlive its entry.
+class CharacterLimit final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    void setMost(qsizetype most) { most_ = most; }
+
+    State validate(QString& input, int& position) const override
+    {
+        if (const qsizetype excess = charactersIn(input) - most_; most_ > 0 && excess > 0)
+            position = static_cast<int>(cutBefore(input, position, excess));
+        return Acceptable;
+    }
+
+private:
+    qsizetype most_ = 0;
+};
 
 Qt::Alignment alignmentOf(const Picture& picture)
 {
@@ -160,12 +200,16 @@ public:
     LinePeer(Entry& entry, const Send& send) : PeerOf{entry, send}
     {
         connect(&view(), &QLineEdit::textEdited, this, [this] { touched_ = true; });
+        view().setValidator(limit_);
     }
 
     void refresh() override
     {
-        if (const int most = model().mostCharacters(); most > 0 && most != view().maxLength())
-            view().setMaxLength(most);
+        // Room for the halves of every character; the validator counts whole ones.
+        if (const int most = model().mostCharacters(); most > 0 && 2 * most != view().maxLength()) {
+            limit_->setMost(most);
+            view().setMaxLength(2 * most);
+        }
         view().setFixedWidth(widthOf(charactersFor(model(), model().picture)));
         view().setAlignment(alignmentOf(model().picture));
         view().setReadOnly(model().traits().readOnly);
@@ -196,6 +240,8 @@ private:
         if (!touched_)
             view().setCursorPosition(0);
     }
+
+    CharacterLimit* const limit_ = new CharacterLimit{&view()};
 };
 
 class TextBoxPeer final : public PeerOf<QPlainTextEdit, TextBox, EntryPeer> {
@@ -227,9 +273,12 @@ private:
     void keepWithinLimit()
     {
         touched_ = true;
-        if (const auto excess = static_cast<int>(text().size()) - model().mostCharacters(); excess > 0) {
+        const qsizetype most = model().mostCharacters();
+        QString whole = text();
+        if (const qsizetype excess = charactersIn(whole) - most; most > 0 && excess > 0) {
             QTextCursor justTyped = view().textCursor();
-            justTyped.setPosition(std::max(0, justTyped.position() - excess), QTextCursor::KeepAnchor);
+            const qsizetype end = justTyped.position();
+            justTyped.setPosition(static_cast<int>(cutBefore(whole, end, excess)), QTextCursor::KeepAnchor);
             justTyped.removeSelectedText();
         }
     }
