@@ -76,10 +76,10 @@ TEST_F(RecalculationWindow, AnItemMustExistAndEmptyFieldsKeepTheWindowOpen)
     EXPECT_EQ(window.type("Recalculate up to date:", "").ok().focus(), "Recalculate up to date:");
 
     // By Sequence a later run would order the day otherwise than one cut off inside it.
-    window.type("Recalculate up to date:", "31-03-2026").type("time:", "12:00:00");
-    EXPECT_EQ(window.ok().focus(), "time:");
+    window.type("Recalculate up to date:", "31-03-2026").type("time:", "12:00:00").ok();
     EXPECT_EQ(told(), "Warning: Sort by Sequence recalculates whole days.|"
                       "Recalculate up to 23:59:59, or sort by Transaction Time.");
+    EXPECT_EQ(window.focus(), "time:");
 }
 
 TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
