@@ -36,9 +36,13 @@ begin
     using INStdRevaluation r
     where (h.SiteID, h.Sys) = (r.SiteID, r.Sys) and r.PeriodID = p_scope.PeriodID and h.Posted = 0
       and Covers(p_scope.Items, r.ItemID);
-    if v_type is null and exists (select from RevaluationsDue(p_scope)) then
-        raise exception 'A new standard cost of % cannot revalue its stock: there is no transaction type of debit '
-                        'adjustments.', (select min(ItemID) from RevaluationsDue(p_scope));
+    if v_type is null then
+        insert into INTroubleRecalc (PeriodID, ItemID, LocationID, ErrorMsg)
+        select p_scope.PeriodID, ItemID, LocationID,
+               format('The standard cost of %s cannot revalue this stock: there is no type of debit adjustment.',
+                      to_char(FromDate, 'YYYY-MM-DD'))
+        from RevaluationsDue(p_scope);
+        return;
     end if;
 
     with due as materialized (

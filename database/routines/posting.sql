@@ -49,7 +49,8 @@ language sql stable as $$
 $$;
 
 -- The documents whose cost is not current: a line has not been costed since it was entered or changed, or the costs
--- of one of its items have been out of date since something else changed.
+-- of one of its items have been out of date since something else changed. The second part is only read when some
+-- item's costs are out of date.
 create function UncostedDocuments(p_documents DocumentKey[]) returns table (SiteID text, Sys integer)
 language sql stable as $$
     select SiteID, Sys from unnest(p_documents) join INTransDtl using (SiteID, Sys) where Costed = 0
@@ -58,8 +59,8 @@ language sql stable as $$
     from unnest(p_documents)
     join INTransHdr h using (SiteID, Sys)
     join INTransDtl d using (SiteID, Sys)
-    join INItemPeriodLog g on (g.PeriodID, g.ItemID) = (h.PeriodID, d.ItemID)
-    where g.LastRecalc is null
+    where exists (select from INItemPeriodLog where LastRecalc is null)
+      and (h.PeriodID, d.ItemID) in (select PeriodID, ItemID from INItemPeriodLog where LastRecalc is null)
 $$;
 
 -- Posts those of the unposted documents whose cost is current and whose accounts are all there and not blocked.

@@ -229,6 +229,14 @@ TEST_F(Costing, ANewStandardCostRevaluesEveryStockThatNothingMovesAfterIt)
     EXPECT_THAT(figures(sql("select TrNo from INTransHdr where PeriodID = 2 and TrNo like 'SC%'")),
                 ElementsAre("SC260205-001"));
     EXPECT_THAT(endings(2), ElementsAre("STD A 4 80", "STD B 4 80"));
+
+    // Without a type for the adjustment, the stock stays as it is, and the error list says why.
+    db::execute("update QWTrType set Budget_ = 1 where Transcode = 5");
+    recalculate(2);
+    EXPECT_THAT(errors(),
+                ElementsAre("0 The standard cost of 2026-02-05 cannot revalue this stock: there is no type of "
+                            "debit adjustment."));
+    EXPECT_THAT(endings(2), ElementsAre("STD A 4 80", "STD B 4 60"));
 }
 
 TEST_F(Costing, WithManufacturingAProductCarriesWhatItsOrderWasIssuedInAnyPeriod)
