@@ -195,6 +195,7 @@ create function INProcess_BOPAllocation(p_period integer, p_from text, p_to text
 language plpgsql as $$
 declare
     v_negative text[];
+    v_shares   OverheadShare[];
     v_entered  integer;
 begin
     call LockOpenPeriod(p_period);
@@ -205,6 +206,10 @@ begin
             using errcode = 'SK001';
     end if;
 
+    -- Taken before the adjustments that they replace go, which makes the costs of the receipts out of date.
+    v_shares := array(select s
+                      from INStdOvh r, OverheadShares(r, r.OvhID = any (v_negative)) s
+                      where r.PeriodID = p_period and r.OvhID between p_from and p_to);
     delete from INTransHdr h
     using INOvhAllocation a
     where (h.SiteID, h.Sys) = (a.SiteID, a.Sys) and h.Posted = 0
@@ -213,9 +218,7 @@ begin
     v_entered := EnterOverheadShares(p_period, array(
         select row(OvhID, COAID1, COAID2, AllocAcc, AllocType, TrType, SiteID, ReceiptNo, TrDate, TrTime, EntryTime,
                    ItemID, LocationID, sum(Amount1), sum(Amount2))::OverheadShare
-        from (select s.*
-              from INStdOvh r, OverheadShares(r, r.OvhID = any (v_negative)) s
-              where r.PeriodID = p_period and r.OvhID between p_from and p_to
+        from (select * from unnest(v_shares)
               union all
               select a.OvhID, a.COAID1, a.COAID2, h.ContraAcc, a.AllocType, h.TrType, SiteID, h.TrManualRef2, h.TrDate,
                      h.TrTime, h.EntryTime, d.ItemID, d.LocationID, -h.NetAmt, -round(h.NetAmt * h.Rate2, 4)

@@ -77,16 +77,74 @@ language sql as $$
       and ItemID in (select ItemID from vINMovement where PeriodID = p_period and ItemID = any (p_items));
 $$;
 
--- A document that moves in time, or gets other rates, changes what its items' other documents cost as well.
+-- A document that moves in time, gets other rates, is voided or comes back, or goes, changes what its items' other
+-- documents cost as well. A budget document costs nothing, so none of it matters there.
 create function ForgetDocumentCosts() returns trigger
 language plpgsql as $$
 declare
-    v_items text[] := array(select distinct ItemID::text from vINMovement where (SiteID, Sys) = (new.SiteID, new.Sys));
+    v_document INTransHdr := coalesce(new, old);
+    v_items    text[];
 begin
-    call ForgetCosts(new.PeriodID, v_items);
-    if old.PeriodID <> new.PeriodID then
-        call ForgetCosts(old.PeriodID, v_items);
+    if exists (select from QWTrType where TrType in (old.TrType, v_document.TrType) and Budget_ = 0) then
+        v_items := array(select distinct ItemID::text from INTransDtl
+                         where (SiteID, Sys) = (v_document.SiteID, v_document.Sys));
+        call ForgetCosts(v_document.PeriodID, v_items);
+        if old.PeriodID <> v_document.PeriodID then
+            call ForgetCosts(old.PeriodID, v_items);
+        end if;
     end if;
+    return old;
+end $$;
+
+-- A line that goes, or moves other items or quantities or amounts, changes what its items' other lines cost.
+create function ForgetChangedLineCosts() returns trigger
+language plpgsql as $$
+declare
+    v_period integer;
+begin
+    for v_period in select distinct PeriodID from INTransHdr h join QWTrType t using (TrType)
+                    where (h.SiteID, h.Sys) = (old.SiteID, old.Sys) and t.Budget_ = 0 loop
+        call ForgetCosts(v_period, array_remove(array[old.ItemID::text, new.ItemID::text], null));
+    end loop;
+    return null;
+end $$;
+
+create type ItemOfDocument as (SiteID text, Sys integer, ItemID text);
+
+-- The lines, or lots of lines, that one statement took away or added, all at once.
+create procedure ForgetCostsOfLines(p_lines ItemOfDocument[])
+language plpgsql as $$
+declare
+    v_period integer;
+    v_items  text[];
+begin
+    for v_period, v_items in
+        select h.PeriodID, array_agg(distinct l.ItemID)
+        from unnest(p_lines) l
+        join INTransHdr h using (SiteID, Sys)
+        join QWTrType t using (TrType)
+        where t.Budget_ = 0
+        group by h.PeriodID
+    loop
+        call ForgetCosts(v_period, v_items);
+    end loop;
+end $$;
+
+create function ForgetRemovedLineCosts() returns trigger
+language plpgsql as $$
+declare
+    v_lines ItemOfDocument[] := array(select distinct row(SiteID, Sys, ItemID)::ItemOfDocument from removed);
+begin
+    call ForgetCostsOfLines(v_lines);
+    return null;
+end $$;
+
+create function ForgetAddedLineCosts() returns trigger
+language plpgsql as $$
+declare
+    v_lines ItemOfDocument[] := array(select distinct row(SiteID, Sys, ItemID)::ItemOfDocument from added);
+begin
+    call ForgetCostsOfLines(v_lines);
     return null;
 end $$;
 
@@ -105,10 +163,34 @@ when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt)
    <> (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt))
 execute function ForgetLineCost();
 
-create trigger forget_costs after update of PeriodID, TrDate, TrTime, Rate1, Rate2 on INTransHdr for each row
-when ((old.PeriodID, old.TrDate, old.TrTime, old.Rate1, old.Rate2)
-   <> (new.PeriodID, new.TrDate, new.TrTime, new.Rate1, new.Rate2))
+create trigger forget_costs after update of PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_ on INTransHdr
+for each row
+when ((old.PeriodID, old.TrType, old.TrDate, old.TrTime, old.Rate1, old.Rate2, old.Void_)
+   <> (new.PeriodID, new.TrType, new.TrDate, new.TrTime, new.Rate1, new.Rate2, new.Void_))
 execute function ForgetDocumentCosts();
+
+-- Before its lines go with it, while they still name their items.
+create trigger forget_costs_of_deleted before delete on INTransHdr for each row
+execute function ForgetDocumentCosts();
+
+create trigger forget_other_costs after update of TransCode, ItemID, LocationID, Qty, NetAmt on INTransDtl
+for each row
+when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt)
+   <> (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt))
+execute function ForgetChangedLineCosts();
+
+create trigger forget_costs_of_removed after delete on INTransDtl referencing old table as removed
+for each statement execute function ForgetRemovedLineCosts();
+
+create trigger forget_costs after update of LotID, ItemID, Qty on INTransLot for each row
+when ((old.LotID, old.ItemID, old.Qty) <> (new.LotID, new.ItemID, new.Qty))
+execute function ForgetChangedLineCosts();
+
+create trigger forget_costs_of_added after insert on INTransLot referencing new table as added
+for each statement execute function ForgetAddedLineCosts();
+
+create trigger forget_costs_of_removed after delete on INTransLot referencing old table as removed
+for each statement execute function ForgetRemovedLineCosts();
 
 -- How many accounts of a module's G/L groups ('AP', 'AR' or 'IN') are fixed to one currency.
 create function CheckCOAFixedAcc(p_module text) returns integer

@@ -48,7 +48,22 @@ language sql stable as $$
     having sum(entry.Amount1) <> 0 or sum(entry.Amount2) <> 0
 $$;
 
--- Posts those of the unposted documents whose lines are all costed and whose accounts are all there and not blocked.
+-- The documents whose cost is not current: a line has not been costed since it was entered or changed, or the costs
+-- of one of its items have been out of date since something else changed. The second part is only read when some
+-- item's costs are out of date.
+create function UncostedDocuments(p_documents DocumentKey[]) returns table (SiteID text, Sys integer)
+language sql stable as $$
+    select SiteID, Sys from unnest(p_documents) join INTransDtl using (SiteID, Sys) where Costed = 0
+    union
+    select SiteID, Sys
+    from unnest(p_documents)
+    join INTransHdr h using (SiteID, Sys)
+    join INTransDtl d using (SiteID, Sys)
+    where exists (select from INItemPeriodLog where LastRecalc is null)
+      and (h.PeriodID, d.ItemID) in (select PeriodID, ItemID from INItemPeriodLog where LastRecalc is null)
+$$;
+
+-- Posts those of the unposted documents whose cost is current and whose accounts are all there and not blocked.
 -- The caller holds their periods (LockOpenPeriod).
 create procedure PostDocuments(p_documents DocumentKey[], p_batch text, p_login text)
 language plpgsql as $$
@@ -58,7 +73,7 @@ begin
     ), ready as (
         select SiteID, Sys from unnest(p_documents)
         except
-        select SiteID, Sys from unnest(p_documents) join INTransDtl using (SiteID, Sys) where Costed = 0
+        select SiteID, Sys from UncostedDocuments(p_documents)
         except
         select SiteID, Sys from lines l where not exists (select from GLCOA a where a.COAID = l.COAID and a.Blocked = 0)
     ), posted as (

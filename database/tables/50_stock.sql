@@ -191,3 +191,17 @@ create table INStdCost (
     SCCost      numeric(19,4) not null default 0,
     primary key (ItemID, RevalueDate)
 );
+
+-- A debit adjustment without quantity with which the recalculation revalued the stock of an item at one location to a
+-- new standard cost on its date. The next recalculation replaces it, unless it has been posted.
+--@ INSTDREVALUATION INSR "standard cost revaluation"
+create table INStdRevaluation (
+    SiteID      varchar(10) not null,
+    Sys         integer not null,
+    PeriodID    integer not null references QWPeriod,
+    ItemID      varchar(30) not null references INItem on update cascade,
+    RevalueDate date not null,
+    primary key (SiteID, Sys),
+    foreign key (SiteID, Sys) references INTransHdr on update cascade on delete cascade
+);
+create index on INStdRevaluation (PeriodID, ItemID);

@@ -162,10 +162,28 @@ private:
             tell(fmt::format("{} Journal(s) posted successfully.|{} Journal(s) failed to be posted.", before - left,
                              unapproved + left));
         });
+        std::ignore = attempt([&] { tellUncosted(session); });
         std::ignore = attempt([&] { listMissingJournals(session); });
         db::execute("delete from QW_TempPostTrNo where SessionID = {} or date_ < localtimestamp - interval '1 day'",
                     session);
         return posted ? LevelOk : LevelAbort;
+    }
+
+    /// The routine leaves a document unposted whose cost a later change made out of date, and this says why.
+    static void tellUncosted(int session)
+    {
+        const std::string numbers = namedDocuments(sql(
+            R"(select h.TrNo
+               from UncostedDocuments(array(select row(SiteID, Sys)::DocumentKey from QW_TempPostTrNo
+                                            where SessionID = {})) uncosted
+               join INTransHdr h using (SiteID, Sys)
+               where h.Posted = 0)",
+            session));
+        if (!numbers.empty())
+            message(
+                fmt::format("Not posted, because the costs are out of date: {}.|Recalculate first, then post again.",
+                            numbers),
+                "Warning");
     }
 
     void listMissingJournals(int session)

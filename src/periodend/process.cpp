@@ -19,6 +19,16 @@ Level giveUp(const std::string& text, const std::string& caption)
     return LevelAbort;
 }
 
+std::string namedDocuments(const Sql& numbers)
+{
+    constexpr int Named = 5;
+    const auto [count, first] = db::row<int, std::string>(
+        R"(select count(*), coalesce(string_agg(TrNo, ', ' order by TrNo) filter (where Rank <= {}), '')
+           from (select TrNo, row_number() over (order by TrNo) Rank from ({}) numbers (TrNo)) ranked)",
+        Named, numbers);
+    return count > Named ? fmt::format("{} and {} more", first, count - Named) : first;
+}
+
 void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& description)
 {
     procedure.onChange(entry, [&] {

@@ -14,6 +14,9 @@ Rule singlePass(Rule work, RefusalStyle refusals = {});
 /// Says why the run does not go on.
 [[nodiscard]] Level giveUp(const std::string& text, const std::string& caption);
 
+/// The numbers of the documents that `numbers` selects, the first few by name and the rest counted, or an empty text.
+std::string namedDocuments(const Sql& numbers);
+
 /// Has an entry name an item, which a button picks. An unknown item is cleared without a word, and the cursor stays.
 void namesItem(Procedure& procedure, Entry& entry, Button& button, TextField& description);
 

@@ -50,7 +50,10 @@ public:
         });
         onChange(w.LOC_USEITEM_, {this, &BatchRecalculation::clearWhatNoLongerApplies});
         namesItem(*this, w.LOC_ITEMID, w.CALLLOOKUP, w.itemDescription);
-        checks({mustFill(w.LOC_TODATE), mustFill(w.LOC_TOTIME), {this, &BatchRecalculation::requireItem}});
+        checks({mustFill(w.LOC_TODATE),
+                mustFill(w.LOC_TOTIME),
+                {this, &BatchRecalculation::refuseSequenceInsideDay},
+                {this, &BatchRecalculation::requireItem}});
         for (const Rule& step : Rules{{this, &BatchRecalculation::refusePostedDocuments},
                                       refuseClosedPeriod,
                                       confirmFreeze,
@@ -82,6 +85,17 @@ private:
             w.itemID.clear();
             w.itemDescription.clear();
         }
+    }
+
+    /// By Sequence a day's documents go as they were entered, whatever their time. Cut off inside a day, a run would
+    /// cost the morning's documents without those entered before them for the afternoon, and a later run with them.
+    Level refuseSequenceInsideDay()
+    {
+        constexpr int BySequence = 0;
+        if (w.option.value().as<int>() != BySequence || w.toTime.get() == LastSecondOfDay)
+            return LevelOk;
+        return refuse(w.LOC_TOTIME, "Sort by Sequence recalculates whole days.|Recalculate up to 23:59:59, or sort "
+                                    "by Transaction Time.");
     }
 
     Level requireItem() { return w.LOC_USEITEM_.checked() ? mustFill(w.LOC_ITEMID)() : LevelOk; }

@@ -3,6 +3,7 @@
 namespace stkbas::books {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -186,6 +187,56 @@ TEST_F(Costing, ANewStandardCostRevaluesTheStockWithItsNextMovement)
     recalculate();
     EXPECT_THAT(lineCosts(), ElementsAre("1000/-100", "240/100"));
     EXPECT_THAT(endings(), ElementsAre("STD A 8 960"));
+}
+
+TEST_F(Costing, ANewStandardCostRevaluesEveryStockThatNothingMovesAfterIt)
+{
+    otherUser().runScript(R"(update INItem set STD_COST = 10 where ItemID = 'STD';
+                   insert into INStdCost (ItemID, RevalueDate, StdCost) values ('STD', '2026-01-20', 15);
+                   select setval(pg_get_serial_sequence('INTransHdr', 'sys'), 100))");
+    enter({{{Receipt, "STD", 10, 100}}, "2026-01-05"});
+    enter({{{Receipt, "STD", 10, 100}}, "2026-01-10"});
+    enter({{{Receipt, "STD", 4, 40, "B"}}, "2026-01-12"});
+    enter({{{Shipment, "STD", 15}}, "2026-01-15"});
+    recalculate();
+    const auto revaluations = [] {
+        return figures(sql(R"(select TrNo, TrDate, LocationID, Qty, Cost1, Variance1, Variance2
+                              from INTransHdr join INTransDtl using (SiteID, Sys) where TrNo like 'SC%' order by 1, 3)"));
+    };
+    // The standard of 7.5 in the second valuation is 15 at the period's rate of 2.
+    EXPECT_THAT(revaluations(),
+                ElementsAre("SC260120-001 2026-01-20 A 0 0 -25 -12.5", "SC260120-001 2026-01-20 B 0 0 -20 -10"));
+    EXPECT_THAT(figures(sql("select ItemID, LocationID, EndQty, EndValue1, EndValue2 from vINItemBalance order by 2")),
+                ElementsAre("STD A 5 75 37.5", "STD B 4 60 30"));
+
+    // Another run replaces the revaluation, and one that is posted stays.
+    recalculate();
+    EXPECT_THAT(revaluations(),
+                ElementsAre("SC260120-001 2026-01-20 A 0 0 -25 -12.5", "SC260120-001 2026-01-20 B 0 0 -20 -10"));
+    post();
+    EXPECT_THAT(journal(db::scalar<int>("select Sys from INTransHdr where TrNo = 'SC260120-001'")),
+                ElementsAre("Stock 45", "Variance -45"));
+    recalculate();
+    EXPECT_EQ(revaluations().size(), 2);
+    close(1);
+
+    // A stock that moves after the new standard is revalued by that line, and needs no revaluation of its own.
+    enter({{{Shipment, "STD", 1}}, "2026-02-10"});
+    db::execute("insert into INStdCost (ItemID, RevalueDate, StdCost) values ('STD', '2026-02-05', 20)");
+    transfer(1);
+    recalculate(2);
+    EXPECT_THAT(lineCosts(), Contains("20/25"));
+    EXPECT_THAT(figures(sql("select TrNo from INTransHdr where PeriodID = 2 and TrNo like 'SC%'")),
+                ElementsAre("SC260205-001"));
+    EXPECT_THAT(endings(2), ElementsAre("STD A 4 80", "STD B 4 80"));
+
+    // Without a type for the adjustment, the stock stays as it is, and the error list says why.
+    db::execute("update QWTrType set Budget_ = 1 where Transcode = 5");
+    recalculate(2);
+    EXPECT_THAT(errors(),
+                ElementsAre("0 The standard cost of 2026-02-05 cannot revalue this stock: there is no type of "
+                            "debit adjustment."));
+    EXPECT_THAT(endings(2), ElementsAre("STD A 4 80", "STD B 4 60"));
 }
 
 TEST_F(Costing, WithManufacturingAProductCarriesWhatItsOrderWasIssuedInAnyPeriod)

@@ -76,8 +76,14 @@ TEST_F(PeriodStatus, TheCloseRefusesWhileStockAndLedgerDisagree)
 
     db::execute("update INTransHdr set Void_ = 1 where Sys = {}", shipment);
     post();
-    EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the balance of AVG at A differs from its transactions"));
+    EXPECT_THAT(refusal([] { close(1); }), HasSubstr("D1 has not been posted")); // the void made its cost out of date
     recalculate();
+    post();
+    db::execute("update INItemBalance set InValue1 = 900");
+    EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the balance of AVG at A differs from its transactions"));
+    unpost();
+    recalculate();
+    post();
     EXPECT_THAT(refusal([] { db::execute("update INTransHdr set PeriodID = 2"); }), HasSubstr("D1 is posted"));
     close(1);
 

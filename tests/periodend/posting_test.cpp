@@ -3,8 +3,10 @@
 namespace stkbas::books {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Posting : public Books {
 protected:
@@ -66,7 +68,7 @@ TEST_F(Posting, WhatCannotBeBookedStaysUnpostedAndIsListed)
     enter({{{Receipt, "AVG", 1, 100}, {Receipt, "MADE", 1, 9}}}); // no account
     enter({{{Receipt, "WORK", 1, 9}}});                           // a blocked account
     enter({{{Leave, "AVG", 1}}});                                 // never arrives
-    const int changed = enter({{{Receipt, "AVG", 1, 100}}});
+    const int changed = enter({{{Receipt, "LIFO", 1, 100}}});
     recalculate();
     db::execute("update INTransDtl set NetAmt = 120 where Sys = {}", changed);
     enter({{{Shipment, "AVG", 1}}}); // not costed yet
@@ -81,6 +83,61 @@ TEST_F(Posting, WhatCannotBeBookedStaysUnpostedAndIsListed)
     db::execute("delete from GLTRHdr");
     EXPECT_THAT(figures(sql("select trno from vIN_PostedNoJurnal")), ElementsAre("D1"));
 }
+
+struct Change {
+    const char* change;
+    const char* item = "AVG";
+    const char* before = "select";
+};
+
+void PrintTo(const Change& change, std::ostream* out)
+{
+    *out << change.change;
+}
+
+class PostingAfterAChange : public Posting, public testing::WithParamInterface<Change> {
+protected:
+    static Decimal stockAccount()
+    {
+        return db::scalar<Decimal>(R"(select coalesce(sum(Dr1 - Cr1), 0) from GLTRDtl join GLCOA using (COAID)
+                                      where Code_ = 'Stock')");
+    }
+};
+
+// Receipts of 10 at 100 and 10 at 300 make a shipment of 10 cost 2,000. Then the second receipt changes or goes.
+TEST_P(PostingAfterAChange, LeavesTheOtherDocumentsUnpostedUntilTheyAreRecalculated)
+{
+    const auto& [change, item, before] = GetParam();
+    const std::string lots = item == std::string_view{"LOT"} ? "L1:10" : "";
+    enter({{{Receipt, item, 10, 1000, "A", lots}}, "2026-01-05"});
+    enter({{{Receipt, item, 10, 3000, "A", lots}}, "2026-01-10"});
+    enter({{{Shipment, item, 10, 0, "A", lots}}, "2026-01-15"});
+    db::connection().runScript(before);
+    recalculate();
+    db::connection().runScript(change);
+    post();
+    EXPECT_THAT(posted(), Not(Contains("D3")));
+    EXPECT_EQ(stockAccount(), db::scalar<Decimal>("select coalesce(sum(Cost1), 0) from vINMovement where Posted = 1"));
+
+    recalculate();
+    post();
+    EXPECT_THAT(posted(), Contains("D3"));
+    EXPECT_EQ(stockAccount(), db::scalar<Decimal>("select sum(EndValue1) from vINItemBalance where PeriodID = 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, PostingAfterAChange,
+                         testing::Values(Change{"update INTransHdr set Void_ = 1 where Sys = 2"},
+                                         Change{"update INTransHdr set Void_ = 0 where Sys = 2", "AVG",
+                                                "update INTransHdr set Void_ = 1 where Sys = 2"},
+                                         Change{"delete from INTransHdr where Sys = 2"},
+                                         Change{"delete from INTransDtl where Sys = 2"},
+                                         Change{"update INTransDtl set Qty = 5 where Sys = 2"},
+                                         Change{"update INTransDtl set NetAmt = 1000 where Sys = 2"},
+                                         Change{"update INTransDtl set ItemID = 'FIFO' where Sys = 2"},
+                                         Change{"update INTransDtl set LocationID = 'B' where Sys = 2"},
+                                         Change{"update INTransLot set LotID = 'L2' where Sys = 2", "LOT"},
+                                         Change{"update INTransLot set Qty = 4 where Sys = 2", "LOT"},
+                                         Change{"update INItemPeriodLog set LastRecalc = null"}));
 
 TEST_F(Posting, OnlyApprovedDocumentsOfTheRangeAndOfTheLoginsTypesArePosted)
 {

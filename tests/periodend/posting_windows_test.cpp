@@ -73,6 +73,8 @@ TEST_F(PostingWindow, WhatWasNotPostedIsCountedListedAndThenForgotten)
     auto window = openPosting().choose("From Type:", "SH-NJ").choose("To Type:", "SH-NS");
     window.ok();
     EXPECT_EQ(told(), "IN Post to GL: 2 Journal(s) posted successfully.|2 Journal(s) failed to be posted.");
+    EXPECT_EQ(told(), "Warning: Not posted, because the costs are out of date: SH-NJ-2603-002.|"
+                      "Recalculate first, then post again.");
     EXPECT_EQ(message().text, "Some transaction cannot be posted by system.");
     auto list = window.top();
     EXPECT_THAT(list.list().column("Site ID"), ElementsAre("SBY"));

@@ -73,6 +73,12 @@ TEST_F(RecalculationWindow, AnItemMustExistAndEmptyFieldsKeepTheWindowOpen)
     EXPECT_EQ(window.ok().focus(), "Item ID");
     EXPECT_EQ(window.type("time:", "").ok().focus(), "time:");
     EXPECT_EQ(window.type("Recalculate up to date:", "").ok().focus(), "Recalculate up to date:");
+
+    // By Sequence a later run would order the day otherwise than one cut off inside it.
+    window.type("Recalculate up to date:", "31-03-2026").type("time:", "12:00:00").ok();
+    EXPECT_EQ(told(), "Warning: Sort by Sequence recalculates whole days.|"
+                      "Recalculate up to 23:59:59, or sort by Transaction Time.");
+    EXPECT_EQ(window.focus(), "time:");
 }
 
 TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
@@ -80,7 +86,7 @@ TEST_F(RecalculationWindow, RefusalsEndItBeforeAnythingIsWritten)
     run("update INTransHdr set Posted = 1 where TrNo in ('SH-NJ-2603-002', 'PR-KS-2603-001')"); // 14th 15:05, 13th
     const auto upTo = [&](const char* date, const char* time) {
         auto window = open(IN_RECALCULATE);
-        window.type("Recalculate up to date:", date).type("time:", time).ok();
+        window.type("Recalculate up to date:", date).type("time:", time).choose("Sort by:", "Transaction Time").ok();
         std::string text = told(window.top().title() == "Recalculate" ? Answer::No : Answer::Ok);
         expectEnded(window);
         return text;
