@@ -13,6 +13,17 @@ language sql stable as $$
                 else coalesce((select Mask from AccessRights where LoginID = CurrentLogin() and RightsKey = p_key), 0) end
 $$;
 
+-- Whether the signed-on login may write a table in this way ('i', 'u' or 'd'): it holds all that one of the windows'
+-- routes to the table needs.
+create function MayWrite(p_table text, p_operation text) returns boolean
+language sql stable set search_path = dba, pg_temp as $$
+    select IsSupervisor() or exists (
+        select from WindowWrites
+        where TableName = p_table and Operation in (p_operation, '*')
+        group by Route, Operation
+        having bool_and(RightsKey = '' or AllowedRights(RightsKey) & Required = Required))
+$$;
+
 -- Row security does not see a change that cascades, so without this a login could rename a site, an entity or a type
 -- that it has been given into one that it has not. Whoever may create in the schema is its owner.
 create function GuardGrant() returns trigger
@@ -37,4 +48,22 @@ begin
     end if;
     execute format('grant tolvo_user to %I', lower(p_login));
     insert into Logins (LoginID, Name, Level) values (upper(p_login), p_name, p_level);
+end $$;
+
+-- Has the server hold every login to what WindowWrites says, once the program has filled it: a login writes a table
+-- that some window writes only as one of those windows lets it. The tables that no window writes stay as they are.
+create procedure ApplyWindowRights()
+language plpgsql set search_path = dba, pg_temp as $$
+declare
+    v_table text;
+begin
+    for v_table in select distinct w.TableName from WindowWrites w join pg_class c on c.oid = to_regclass(w.TableName)
+                   where not c.relrowsecurity loop
+        execute format('alter table %I enable row level security', v_table);
+        execute format('create policy everyone_reads on %I for select using (true)', v_table);
+        execute format('create policy window_inserts on %I for insert with check (MayWrite(%L, ''i''))', v_table,
+                       v_table);
+        execute format('create policy window_changes on %I for update using (MayWrite(%L, ''u''))', v_table, v_table);
+        execute format('create policy window_deletes on %I for delete using (MayWrite(%L, ''d''))', v_table, v_table);
+    end loop;
 end $$;

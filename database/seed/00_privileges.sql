@@ -20,6 +20,10 @@ begin
     end loop;
 end $$;
 
+-- The program fills it at installation, and ApplyWindowRights then holds the logins to it.
+revoke insert, update, delete on WindowWrites from tolvo_user;
+revoke execute on procedure ApplyWindowRights() from public;
+
 alter table PreservedValues enable row level security;
 create policy own_values on PreservedValues using (LoginID = CurrentLogin());
 

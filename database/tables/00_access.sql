@@ -24,3 +24,15 @@ create table PreservedValues (
     Value   text not null default '',
     primary key (LoginID, Module, Section, Entry)
 );
+
+-- Which window writes which table, and the rights that each way there needs, as the program reads them out of its
+-- procedures at installation (src/frame/survey.h). A route's rows must all be held; an empty key needs nothing.
+--@ WINDOWWRITES WWR "way to write a table"
+create table WindowWrites (
+    TableName varchar(63) not null,
+    Operation varchar(1) not null check (Operation in ('i', 'u', 'd', '*')),
+    Route     varchar(200) not null,
+    RightsKey varchar(50) not null,
+    Required  bigint not null,
+    primary key (TableName, Operation, Route, RightsKey)
+);

@@ -53,9 +53,12 @@ protected:
 
     void changesMomentIn(std::function<void()> dialog)
     {
-        this->opens(w.CHANGETIME, [this, dialog = std::move(dialog)] {
-            if (readDocument())
-                INT4->Posted == 1 ? refusePostedDocument() : dialog();
+        this->opens(w.CHANGETIME, std::move(dialog), [this] {
+            if (!readDocument())
+                return false;
+            if (INT4->Posted == 1)
+                refusePostedDocument();
+            return INT4->Posted != 1;
         });
     }
 
