@@ -20,9 +20,25 @@ language sql stable set search_path = dba, pg_temp as $$
     select IsSupervisor() or exists (
         select from WindowWrites
         where TableName = p_table and Operation in (p_operation, '*')
-        group by Route, Operation
+        group by Way
         having bool_and(RightsKey = '' or AllowedRights(RightsKey) & Required = Required))
 $$;
+
+-- The first statement of a routine that acts as its owner (seed/01_owners_routines.sql): it refuses a login that holds
+-- the rights of no window that calls the routine, or that names another login as the one it works for. The owner, who
+-- loads the demo company, may run anything.
+create function RequireCaller(p_routine text, p_login text default null) returns void
+language plpgsql stable set search_path = dba, pg_temp as $$
+begin
+    if has_schema_privilege(session_user, 'dba', 'create') then
+        return;
+    elsif upper(rtrim(p_login)) <> CurrentLogin() then
+        raise exception 'The login % cannot work in the name of %.', CurrentLogin(), p_login using errcode = '42501';
+    elsif not MayWrite(lower(p_routine), 'x') then
+        raise exception 'You do not have the right to do this (%). A supervisor can grant it.', p_routine
+            using errcode = '42501';
+    end if;
+end $$;
 
 -- Row security does not see a change that cascades, so without this a login could rename a site, an entity or a type
 -- that it has been given into one that it has not. Whoever may create in the schema is its owner.
@@ -51,13 +67,18 @@ begin
 end $$;
 
 -- Has the server hold every login to what WindowWrites says, once the program has filled it: a login writes a table
--- that some window writes only as one of those windows lets it. The tables that no window writes stay as they are.
+-- that some window writes only as one of those windows lets it. The company-wide settings and the set-up rows are a
+-- supervisor's, but for the windows with rights that write them. The other tables stay as they are.
 create procedure ApplyWindowRights()
 language plpgsql set search_path = dba, pg_temp as $$
 declare
+    v_setup text[] := array['qwconfig', 'qwsetup', 'qwsetupautomaticid', 'intablenames', 'qw_printbuttonreportfile',
+                            'qw_printbuttonparameter'];
     v_table text;
 begin
-    for v_table in select distinct w.TableName from WindowWrites w join pg_class c on c.oid = to_regclass(w.TableName)
+    delete from WindowWrites where TableName = any (v_setup) and RightsKey = '';
+    for v_table in select t.Name from (select TableName from WindowWrites union select unnest(v_setup)) t (Name)
+                   join pg_class c on c.oid = to_regclass(t.Name)
                    where not c.relrowsecurity loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);

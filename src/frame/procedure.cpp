@@ -79,6 +79,12 @@ Level Procedure::takeKey(Key key, Control* selected)
     return LevelOk;
 }
 
+void Procedure::calls(const Button* button, std::initializer_list<std::string> routines)
+{
+    for (const std::string& routine : routines)
+        calls_.emplace_back(button, routine);
+}
+
 void Procedure::prints(Button& button, std::string reportNumber, std::string title)
 {
     button.show(true, Guarded::Layer::Frame);

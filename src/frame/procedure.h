@@ -65,6 +65,10 @@ public:
     /// Names the tables besides its own row that the window's rules write, so that the server lets those who hold the
     /// window's rights write them too (see survey.h).
     void writes(std::derived_from<TableInfo> auto const&... tables) { (alsoWrites_.push_back(&tables), ...); }
+    /// Names the routines that the window's rules call and that act as the database's owner: each runs only for a
+    /// login that holds the rights of a window that calls it, and those of the button, if one is named.
+    void calls(std::initializer_list<std::string> routines) { calls(nullptr, routines); }
+    void calls(const Button* button, std::initializer_list<std::string> routines);
 
     /// Shows a button and has it preview a report.
     void prints(Button& button, std::string reportNumber, std::string title);
@@ -114,6 +118,7 @@ private:
     std::function<void()> reportClosing_;
     std::vector<const TableInfo*> alsoWrites_;
     std::vector<std::pair<const Button*, std::function<void()>>> opened_;
+    std::vector<std::pair<const Button*, std::string>> calls_;
 };
 
 /// The rule of a lookup field: see Procedure::lookup. An empty entry is not looked up unless it is required.

@@ -7,13 +7,15 @@
 #include "stkbas/library.h"
 
 #include <algorithm>
-#include <utility>
 #include <fmt/format.h>
+#include <utility>
 
 namespace stkbas {
 namespace {
 
 WriteSurveyor* surveying = nullptr;
+
+constexpr char RoutineCall = 'x';
 
 /// Deeper than any chain of windows that hand rows on, and short of a loop.
 constexpr std::size_t MaxDepth = 8;
@@ -74,6 +76,7 @@ void WriteSurveyor::visit(const std::string& name, const std::function<void()>& 
         return;
     way.operation = ways_.empty() ? '*' : way.operation;
     ways_.push_back(std::move(way));
+    picked_.clear();
     try {
         call(request, procedure);
     } catch (const std::exception& error) {
@@ -88,6 +91,13 @@ void WriteSurveyor::take(Procedure& procedure)
     here.route += (here.route.empty() ? "" : ">") + procedure.name();
     if (procedure.rightsKey_)
         need(here.needs, *procedure.rightsKey_, 1);
+    // A procedure that opens a form on the row that the user picks needs what the pick needed.
+    for (const auto& [key, bits] : std::exchange(picked_, {}))
+        need(here.needs, key, bits);
+    if (procedure.request() == RequestSelect) {
+        picked_ = here.needs;
+        procedure.close(ResponseCompleted);
+    }
 
     std::string seen = fmt::format("{} {}", procedure.name(), here.operation);
     for (const auto& [key, bits] : here.needs)
@@ -100,8 +110,8 @@ void WriteSurveyor::take(Procedure& procedure)
         tables.push_back(own);
     for (const TableInfo* table : tables) {
         if (!table->isView)
-            survey_.writes.insert({lower(table->sqlName), table == procedure.ownTable() ? here.operation : '*',
-                                   here.route, here.needs});
+            survey_.writes.insert(
+                {lower(table->sqlName), table == procedure.ownTable() ? here.operation : '*', here.route, here.needs});
     }
 
     const auto onward = [&](const Guarded* control, char operation) {
@@ -111,6 +121,10 @@ void WriteSurveyor::take(Procedure& procedure)
             need(next.needs, *procedure.rightsKey_, bitsGuarding(procedure, control));
         return next;
     };
+    for (const auto& [button, routine] : procedure.calls_) {
+        const Way by = onward(button, RoutineCall);
+        survey_.writes.insert({lower(routine), RoutineCall, by.route, by.needs});
+    }
     for (const auto& list : procedure.lists()) {
         if (!list->form())
             continue;
@@ -155,7 +169,8 @@ void installWindowWrites(const db::Target& owner)
         survey = surveyWrites();
     }
     if (!survey.failures.empty())
-        throw db::Error{"Cannot tell which tables these windows write: " + fmt::format("{}", fmt::join(survey.failures, "; "))};
+        throw db::Error{"Cannot tell which tables these windows write: " +
+                        fmt::format("{}", fmt::join(survey.failures, "; "))};
     db::Connection connection{owner};
     connection.transaction([&] {
         connection.runScript(windowWritesScript(survey));
@@ -165,19 +180,21 @@ void installWindowWrites(const db::Target& owner)
 
 std::string windowWritesScript(const WriteSurvey& survey)
 {
-        std::vector<std::string> rows;
-        for (const TableWrite& write : survey.writes) {
-            const auto row = [&](const std::string& key, RightsMask required) {
-                rows.push_back(fmt::format("({}, '{}', {}, {}, {})", quoted(write.table), write.operation,
-                                           quoted(write.route), quoted(key), required));
-            };
-            if (write.needs.empty())
-                row("", 0);
-            for (const auto& [key, required] : write.needs)
-                row(key, required);
-        }
-        return fmt::format("insert into WindowWrites (TableName, Operation, Route, RightsKey, Required) values\n{};\n",
-                           fmt::join(rows, ",\n"));
+    std::vector<std::string> rows;
+    int way = 0;
+    for (const TableWrite& write : survey.writes) {
+        ++way;
+        const auto row = [&](const std::string& key, RightsMask required) {
+            rows.push_back(fmt::format("({}, {}, '{}', {}, {}, {})", way, quoted(write.table), write.operation,
+                                       quoted(write.route), quoted(key), required));
+        };
+        if (write.needs.empty())
+            row("", 0);
+        for (const auto& [key, required] : write.needs)
+            row(key, required);
+    }
+    return fmt::format("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) values\n{};\n",
+                       fmt::join(rows, ",\n"));
 }
 
 } // namespace stkbas

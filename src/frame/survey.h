@@ -15,17 +15,20 @@
 ///
 /// Every exported procedure is set up as if it were opened, and whatever it hands rows to (the form of a list, the
 /// windows its buttons open) after it; none opens a window. A form writes its own row, and any window writes the
-/// tables that its writes() names. What a login must hold to get there is gathered on the way: Access of each window
-/// that has rights, and the rights that guard the buttons pressed.
+/// tables that its writes() names and runs the routines that its calls() names. A pick is taken to succeed, so that
+/// what opens on the picked row is surveyed too, with the selector's rights. What a login must hold to get there is
+/// gathered on the way: Access of each window that has rights, and the rights that guard the buttons pressed.
 namespace stkbas {
 
 class Guarded;
 class Procedure;
 
-/// One way to write a table. A route without any rights leaves the table to everyone.
+/// One way to write a table, or to call a routine that writes as the owner. A route without any rights leaves it to
+/// everyone.
 struct TableWrite {
+    /// A table, or a routine.
     std::string table;
-    /// 'i', 'u' or 'd', or '*' for any of them.
+    /// 'i', 'u' or 'd', or '*' for any of them; 'x' for a routine.
     char operation;
     /// The windows passed through, from the menu's, joined by ">".
     std::string route;
@@ -45,7 +48,6 @@ WriteSurvey surveyWrites();
 
 /// The statement that stores a survey in WindowWrites.
 std::string windowWritesScript(const WriteSurvey& survey);
-
 
 /// Set while procedures are surveyed, for Procedure::prepare().
 class WriteSurveyor {
@@ -67,6 +69,7 @@ private:
     WriteSurvey survey_;
     std::vector<Way> ways_;
     std::set<std::string> visited_;
+    std::vector<std::pair<std::string, RightsMask>> picked_;
 };
 
 } // namespace stkbas

@@ -245,6 +245,7 @@ void CHANGEINITEMHISTORY(int periodID)
 {
     DialogProcedure<DocumentMomentDialog> dialog{"ChangeINItemHistory"};
     auto& w = dialog.window();
+    dialog.writes(INT4);
     w.date = vINHis->TrDate;
     w.time = vINHis->TrTime;
     dialog.onChange(w.LOC_DATE, [&] { return keepDateInPeriod(w, periodID); });
@@ -261,6 +262,7 @@ void CHANGETIMEINITEMLOT()
 {
     DialogProcedure<DocumentMomentDialog> dialog{"ChangeTimeINItemLot"};
     auto& w = dialog.window();
+    dialog.writes(INT4);
     w.LOC_DATE.hide();
     w.time = vINLH->TRTime;
     dialog.onOk([&] {

@@ -36,6 +36,7 @@ public:
                 {this, &PriceMasterCopy::refuseMissingDestination},
                 {this, &PriceMasterCopy::confirmLowerPrice},
                 {this, &PriceMasterCopy::requireLinesForNewPrice}});
+        calls({"INCopy_PriceMaster"});
         copiesOnOk(*this, [this] { copy(); });
     }
 

@@ -1,6 +1,8 @@
 #include "frame/survey.h"
 #include "support/database_test.h"
 
+#include <iostream>
+
 namespace stkbas {
 namespace {
 
@@ -21,7 +23,9 @@ TEST_F(Survey, FollowsEachMenuThroughItsListsAndButtonsGatheringTheRightsOnTheWa
         // The lines have rights of their own in the window of the sets.
         {"inunitsetdtl", 'u', "TINUnitSet>fTINUnitSetDtl", {{"TINUnitSet", 0b1000001}}},
         // A button of the item list leads to a list with rights of its own, and that to its form.
-        {"initemextfiles", 'i', "TINItem>TINItemExtFiles>fTINItemExtFiles",
+        {"initemextfiles",
+         'i',
+         "TINItem>TINItemExtFiles>fTINItemExtFiles",
          {{"TINItem", 1U | 1U << 20U}, {"TINItemExtFiles", 0b11}}},
         // The item form's own rights guard fields, and its Access is needed too.
         {"initem", 'u', "TINItem>fTINItem", {{"TINItem", 0b101}, {"FTINItem", 1}}},
@@ -39,5 +43,21 @@ TEST_F(Survey, AFormThatOnlyTheOtherModulesCallDoesNotOpenATableThatAMenuLeadsTo
         << "no menu leads to these, so their rights are the other modules' affair";
 }
 
+} // namespace
+} // namespace stkbas
+
+namespace stkbas {
+namespace {
+TEST_F(Survey, DISABLED_Prints)
+{
+    for (const auto& failure : survey.failures)
+        std::cout << "FAIL " << failure << "\n";
+    for (const TableWrite& write : survey.writes) {
+        std::cout << write.table << " " << write.operation << " " << write.route;
+        for (const auto& [key, bits] : write.needs)
+            std::cout << " [" << key << ":" << bits << "]";
+        std::cout << "\n";
+    }
+}
 } // namespace
 } // namespace stkbas

@@ -145,9 +145,16 @@ TEST_F(RecalculationWindow, DuringARunItIsBusyAndOthersWorkOrLearnWhoStartedIt)
     settle();
     EXPECT_EQ(message().text, "Success : Recalculating Period 3");
 
-    run("select pg_advisory_lock(CostingLocks(), 2)");
+    run("begin; select from CostingRuns where Marker = 2 for update");
     proceed(open(IN_RECALCULATE));
     EXPECT_THAT(message().text, StartsWith("Failed : Roll Up Standard Cost process is running."));
+}
+
+TEST_F(RecalculationWindow, WithoutAStarterStampedTheRefusalNamesNone)
+{
+    run("begin; select from CostingRuns where Marker = 2 for update");
+    proceed(open(IN_RECALCULATE));
+    EXPECT_EQ(message().text, "Failed : Roll Up Standard Cost process is running.");
 }
 
 TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)

@@ -16,6 +16,22 @@ void ERRORCLASS::report(const Failure& failure)
     message(failure.text, failure.caption, failure.isRefusal ? Icon::Exclamation : Icon::Stop);
 }
 
+namespace {
+
+constexpr std::string_view InsufficientPrivilege = "42501";
+
+/// The server's own words when a routine refused, and the user's for a privilege or a row's security.
+std::string withoutTheRight(const std::string& serverText)
+{
+    for (const std::string_view server : {"permission denied", "new row violates row-level security"}) {
+        if (serverText.starts_with(server))
+            return "You do not have the right to do this.|A supervisor can grant it.";
+    }
+    return serverText;
+}
+
+} // namespace
+
 bool attempt(const std::function<void()>& work, const std::string& caption)
 {
     // Shown only after the handler is left: a thread cannot suspend inside one.
@@ -27,6 +43,8 @@ bool attempt(const std::function<void()>& work, const std::string& caption)
         failure = {"Warning", refusal.what(), true};
     } catch (const db::Error& error) {
         failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
+        if (error.state == InsufficientPrivilege)
+            failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};
     }

@@ -14,6 +14,7 @@ constexpr std::string_view NotNullViolation = "23502";
 constexpr std::string_view ForeignKeyViolation = "23503";
 constexpr std::string_view UniqueViolation = "23505";
 constexpr std::string_view CheckViolation = "23514";
+constexpr std::string_view InsufficientPrivilege = "42501";
 
 const TableInfo* tableNamed(std::string_view sqlName)
 {
@@ -145,7 +146,7 @@ void Record::update(const RecordValues& asRead)
             changes.push_back(sql("{} = {}", nameOf(field), stored(field)));
     }
     db::transaction([&] {
-        lockUnchanged(asRead);
+        lockUnchanged(asRead, "changed");
         if (!changes.empty())
             load(write(sql("update {} set {} where {} returning {}", source(), Sql::join(changes, ", "),
                            hasKey(keyOf(asRead)), columns()),
@@ -157,15 +158,22 @@ void Record::update(const RecordValues& asRead)
 void Record::remove(const RecordValues& asRead)
 {
     db::transaction([&] {
-        lockUnchanged(asRead);
+        lockUnchanged(asRead, "deleted");
         write(sql("delete from {} where {}", source(), hasKey(keyOf(asRead))), asRead, "deleted");
     });
 }
 
-void Record::lockUnchanged(const RecordValues& asRead) const
+void Record::lockUnchanged(const RecordValues& asRead, std::string_view verb) const
 {
-    const db::Rows current =
+    db::Rows current =
         db::execute("select {} from {} where {} for no key update", columns(), source(), hasKey(keyOf(asRead)));
+    if (current.size() == 0) {
+        // Row security keeps a lock from a row that the login may not change. Deleting it needs no lock.
+        current = db::execute("select {} from {} where {}", columns(), source(), hasKey(keyOf(asRead)));
+        if (current.size() > 0 &&
+            !(verb == "deleted" && db::scalar<bool>("select MayWrite({}, 'd')", lower(table_.sqlName))))
+            throw WriteRefused{withoutTheRight(asRead, verb)};
+    }
     if (current.size() == 0)
         throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(asRead))};
     for (std::size_t at = 0; at < fields_.size(); ++at) {
@@ -181,6 +189,10 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
 {
     try {
         db::Rows written = db::connection().run(statement);
+        // A row deleted without a lock (see lockUnchanged) may have gone meanwhile.
+        if (written.affected() == 0 && verb == "deleted" &&
+            !db::exists("select from {} where {}", source(), hasKey(keyOf(row))))
+            throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(row))};
         if (written.affected() == 0)
             throw WriteRefused{fmt::format("{} could not be written.", describe(row))};
         return written;
@@ -188,6 +200,8 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
         const std::string key = enclosedBy(error.detail, ")=(", ")");
         if (error.state == UniqueViolation)
             throw WriteRefused{fmt::format("The {} \"{}\" already exists.", nounOf(error.table), key)};
+        if (error.state == InsufficientPrivilege)
+            throw WriteRefused{withoutTheRight(row, verb)};
         if (const auto parent = enclosedBy(error.detail, "not present in table \"", "\""); !parent.empty())
             throw WriteRefused{missingRow(parent, key)};
         if (error.state == ForeignKeyViolation)
@@ -262,6 +276,12 @@ Sql Record::hasKey(const std::vector<Value>& key) const
 std::string Record::describe(const RecordValues& values) const
 {
     return fmt::format("The {} \"{}\"", table_.noun, keyText(values));
+}
+
+std::string Record::withoutTheRight(const RecordValues& values, std::string_view verb) const
+{
+    return fmt::format("{} cannot be {}: you do not have the right to.\nA supervisor can grant it.", describe(values),
+                       verb);
 }
 
 std::string Record::keyText(const RecordValues& values) const

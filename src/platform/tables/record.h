@@ -87,7 +87,8 @@ private:
     std::vector<Value> keyOf(const RecordValues& values) const;
     Sql hasKey(const std::vector<Value>& key) const;
     std::string describe(const RecordValues& values) const;
-    void lockUnchanged(const RecordValues& asRead) const;
+    void lockUnchanged(const RecordValues& asRead, std::string_view verb) const;
+    std::string withoutTheRight(const RecordValues& values, std::string_view verb) const;
     db::Rows write(const Sql& statement, const RecordValues& row, std::string_view verb) const;
 
     const TableInfo& table_;
