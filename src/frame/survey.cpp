@@ -40,14 +40,6 @@ void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::str
         found->second |= bits;
 }
 
-std::string quoted(const std::string& text)
-{
-    std::string literal{"'"};
-    for (const char character : text)
-        literal += character == '\'' ? std::string{"''"} : std::string{character};
-    return literal + "'";
-}
-
 } // namespace
 
 WriteSurveyor* WriteSurveyor::active()
@@ -173,28 +165,22 @@ void installWindowWrites(const db::Target& owner)
                         fmt::format("{}", fmt::join(survey.failures, "; "))};
     db::Connection connection{owner};
     connection.transaction([&] {
-        connection.runScript(windowWritesScript(survey));
+        int way = 0;
+        for (const TableWrite& write : survey.writes) {
+            ++way;
+            const auto store = [&](const std::string& key, RightsMask required) {
+                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) "
+                                   "values ({}, {}, {}, {}, {}, {})",
+                                   way, write.table, std::string{write.operation}, write.route, key,
+                                   static_cast<std::int64_t>(required)));
+            };
+            if (write.needs.empty())
+                store("", 0);
+            for (const auto& [key, required] : write.needs)
+                store(key, required);
+        }
         connection.runScript("call ApplyWindowRights()");
     });
-}
-
-std::string windowWritesScript(const WriteSurvey& survey)
-{
-    std::vector<std::string> rows;
-    int way = 0;
-    for (const TableWrite& write : survey.writes) {
-        ++way;
-        const auto row = [&](const std::string& key, RightsMask required) {
-            rows.push_back(fmt::format("({}, {}, '{}', {}, {}, {})", way, quoted(write.table), write.operation,
-                                       quoted(write.route), quoted(key), required));
-        };
-        if (write.needs.empty())
-            row("", 0);
-        for (const auto& [key, required] : write.needs)
-            row(key, required);
-    }
-    return fmt::format("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) values\n{};\n",
-                       fmt::join(rows, ",\n"));
 }
 
 } // namespace stkbas

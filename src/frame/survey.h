@@ -46,9 +46,6 @@ struct WriteSurvey {
 
 WriteSurvey surveyWrites();
 
-/// The statement that stores a survey in WindowWrites.
-std::string windowWritesScript(const WriteSurvey& survey);
-
 /// Set while procedures are surveyed, for Procedure::prepare().
 class WriteSurveyor {
 public:

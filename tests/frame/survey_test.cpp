@@ -1,8 +1,6 @@
 #include "frame/survey.h"
 #include "support/database_test.h"
 
-#include <iostream>
-
 namespace stkbas {
 namespace {
 
@@ -43,21 +41,20 @@ TEST_F(Survey, AFormThatOnlyTheOtherModulesCallDoesNotOpenATableThatAMenuLeadsTo
         << "no menu leads to these, so their rights are the other modules' affair";
 }
 
-} // namespace
-} // namespace stkbas
-
-namespace stkbas {
-namespace {
-TEST_F(Survey, DISABLED_Prints)
+// Else only a supervisor could run it, as no route would lead there.
+TEST_F(Survey, EachRoutineThatAsksForItsCallerHasAWindowThatCallsIt)
 {
-    for (const auto& failure : survey.failures)
-        std::cout << "FAIL " << failure << "\n";
-    for (const TableWrite& write : survey.writes) {
-        std::cout << write.table << " " << write.operation << " " << write.route;
-        for (const auto& [key, bits] : write.needs)
-            std::cout << " [" << key << ":" << bits << "]";
-        std::cout << "\n";
+    const db::Rows asked = db::execute(R"(select distinct lower(m[1]) from pg_proc,
+                                          regexp_matches(prosrc, 'RequireCaller\([^;]*?''([A-Za-z_0-9:]+)''', 'g') m
+                                          where pronamespace = 'dba'::regnamespace order by 1)");
+    ASSERT_GT(asked.size(), 25);
+    for (int row = 0; row < asked.size(); ++row) {
+        const std::string routine{asked.text(row, 0)};
+        EXPECT_TRUE(std::ranges::any_of(survey.writes, [&](const TableWrite& write) {
+            return write.table == routine && write.operation == 'x';
+        })) << routine;
     }
 }
+
 } // namespace
 } // namespace stkbas

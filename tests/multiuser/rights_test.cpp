@@ -85,6 +85,7 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         {"insert into INUnit (UnitID) values ('OWN')", "row-level security"},
         {"insert into QWConfig (Config, Setting) values ('IN_QtyFormat', '2')", "row-level security"},
         {"insert into QW_PrintButtonReportFile (ReportID, ReportFile) values ('1', 'trap')", "row-level security"},
+        {"insert into PreservedValues (LoginID, Module, Section, Entry) values ('DEWI', 'IN', 'S', 'E')", "row-level"},
         // Running what no window of his runs, or in another login's name.
         {"call IN_CountStock('KW-MUG-01', 3)", "You do not have the right"},
         {"call INCreate_TransferBalance(3)", "You do not have the right"},

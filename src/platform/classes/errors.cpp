@@ -20,14 +20,12 @@ namespace {
 
 constexpr std::string_view InsufficientPrivilege = "42501";
 
-/// The server's own words when a routine refused, and the user's for a privilege or a row's security.
+/// Row security's refusal in the user's words; a routine that refuses a caller has its own.
 std::string withoutTheRight(const std::string& serverText)
 {
-    for (const std::string_view server : {"permission denied", "new row violates row-level security"}) {
-        if (serverText.starts_with(server))
-            return "You do not have the right to do this.|A supervisor can grant it.";
-    }
-    return serverText;
+    return serverText.starts_with("new row violates row-level security")
+               ? "You do not have the right to do this.|A supervisor can grant it."
+               : serverText;
 }
 
 } // namespace
@@ -43,7 +41,8 @@ bool attempt(const std::function<void()>& work, const std::string& caption)
         failure = {"Warning", refusal.what(), true};
     } catch (const db::Error& error) {
         failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
-        if (error.state == InsufficientPrivilege)
+        // A missing privilege is a fault of the installation; a missing right is the user's to know.
+        if (error.state == InsufficientPrivilege && !std::string_view{error.what()}.starts_with("permission denied"))
             failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};

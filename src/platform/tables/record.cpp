@@ -189,20 +189,22 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
 {
     try {
         db::Rows written = db::connection().run(statement);
-        // A row deleted without a lock (see lockUnchanged) may have gone meanwhile.
-        if (written.affected() == 0 && verb == "deleted" &&
-            !db::exists("select from {} where {}", source(), hasKey(keyOf(row))))
-            throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(row))};
+        // A row deleted without a lock (see lockUnchanged) may have gone meanwhile, or come again.
+        if (written.affected() == 0 && verb == "deleted")
+            throw WriteRefused{fmt::format(
+                "{} was {} by another user.\nNothing was written.", describe(row),
+                db::exists("select from {} where {}", source(), hasKey(keyOf(row))) ? "changed" : "deleted")};
         if (written.affected() == 0)
             throw WriteRefused{fmt::format("{} could not be written.", describe(row))};
         return written;
     } catch (const db::Error& error) {
-        const std::string key = enclosedBy(error.detail, ")=(", ")");
+        const auto [parent, key] = violated(error, row);
         if (error.state == UniqueViolation)
             throw WriteRefused{fmt::format("The {} \"{}\" already exists.", nounOf(error.table), key)};
-        if (error.state == InsufficientPrivilege)
+        // Row security's refusal, not a privilege that the installation lacks.
+        if (error.state == InsufficientPrivilege && !std::string_view{error.what()}.starts_with("permission denied"))
             throw WriteRefused{withoutTheRight(row, verb)};
-        if (const auto parent = enclosedBy(error.detail, "not present in table \"", "\""); !parent.empty())
+        if (!parent.empty())
             throw WriteRefused{missingRow(parent, key)};
         if (error.state == ForeignKeyViolation)
             throw WriteRefused{
@@ -276,6 +278,24 @@ Sql Record::hasKey(const std::vector<Value>& key) const
 std::string Record::describe(const RecordValues& values) const
 {
     return fmt::format("The {} \"{}\"", table_.noun, keyText(values));
+}
+
+std::pair<std::string, std::string> Record::violated(const db::Error& error, const RecordValues& row) const
+{
+    if (!error.detail.empty() || error.constraint.empty())
+        return {enclosedBy(error.detail, "not present in table \"", "\""), enclosedBy(error.detail, ")=(", ")")};
+    // Row security keeps the server from telling the values, so they are the row's own, found by the constraint's
+    // name as the server gives it. The transaction has failed, so nothing can be asked.
+    const bool missingParent = std::string_view{error.what()}.starts_with("insert or update");
+    for (std::size_t at = 0; at < fields_.size(); ++at) {
+        const ColumnInfo& column = *fields_[at]->column();
+        const std::string named = lower(fmt::format("{}_{}_", error.table, column.name));
+        if (missingParent && error.constraint == named + "fkey")
+            return {std::string{column.references}, row[at].text()};
+        if (!missingParent && error.constraint == named + "key")
+            return {"", row[at].text()};
+    }
+    return {"", missingParent ? "" : keyText(row)};
 }
 
 std::string Record::withoutTheRight(const RecordValues& values, std::string_view verb) const
