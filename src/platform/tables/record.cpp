@@ -189,11 +189,17 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
 {
     try {
         db::Rows written = db::connection().run(statement);
-        // A row deleted without a lock (see lockUnchanged) may have gone meanwhile, or come again.
-        if (written.affected() == 0 && verb == "deleted")
-            throw WriteRefused{fmt::format(
-                "{} was {} by another user.\nNothing was written.", describe(row),
-                db::exists("select from {} where {}", source(), hasKey(keyOf(row))) ? "changed" : "deleted")};
+        // Row security hides a row from a delete that the login may not make. One deleted without a lock (see
+        // lockUnchanged) may have gone meanwhile, or come again.
+        if (written.affected() == 0 && verb == "deleted") {
+            if (!db::exists("select from {} where {}", source(), hasKey(keyOf(row))))
+                throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(row))};
+            if (db::scalar<bool>(
+                    "select relrowsecurity and not MayWrite(relname, 'd') from pg_class where oid = {}::regclass",
+                    lower(table_.sqlName)))
+                throw WriteRefused{withoutTheRight(row, verb)};
+            throw WriteRefused{fmt::format("{} was changed by another user.\nNothing was written.", describe(row))};
+        }
         if (written.affected() == 0)
             throw WriteRefused{fmt::format("{} could not be written.", describe(row))};
         return written;
