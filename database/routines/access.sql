@@ -82,9 +82,12 @@ begin
                    where not c.relrowsecurity loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);
-        execute format('create policy window_inserts on %I for insert with check (MayWrite(%L, ''i''))', v_table,
+        -- A subquery is asked once for a statement, and not again for each row.
+        execute format('create policy window_inserts on %I for insert with check ((select MayWrite(%L, ''i'')))',
+                       v_table, v_table);
+        execute format('create policy window_changes on %I for update using ((select MayWrite(%L, ''u''))) '
+                       'with check ((select MayWrite(%L, ''u'')))', v_table, v_table, v_table);
+        execute format('create policy window_deletes on %I for delete using ((select MayWrite(%L, ''d'')))', v_table,
                        v_table);
-        execute format('create policy window_changes on %I for update using (MayWrite(%L, ''u''))', v_table, v_table);
-        execute format('create policy window_deletes on %I for delete using (MayWrite(%L, ''d''))', v_table, v_table);
     end loop;
 end $$;
