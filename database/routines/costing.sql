@@ -1,18 +1,40 @@
 -- Recalculating a period. docs/costing.md states the rules; the steps are in the other costing_ files.
 
--- A recalculation holds the advisory lock (CostingLocks(), 1) and a roll-up of standard costs (CostingLocks(), 2),
--- each for its transaction. Other users see such a lock at once, and it cannot outlive a crash.
-create function CostingLocks() returns integer
-language sql immutable as $$ select 73001 $$;
+-- A recalculation holds the row of marker 1 in CostingRuns, and shares that of marker 2, which a roll-up of standard
+-- costs holds, each for its transaction. Only the owner may lock those rows, so no session can hold a marker from
+-- outside. Other users see such a lock at once, and it cannot outlive a crash.
 
 -- The marker "IN_RecalculateInProcess": 0 when nothing runs, 1 during a recalculation, 2 during a roll-up.
 create function IN_RecalculateInProcess() returns integer
-language sql volatile as $$
-    select coalesce(min(objid::integer), 0)
-    from pg_locks
-    where locktype = 'advisory' and classid = CostingLocks()::oid and objsubid = 2 and granted
-      and database = (select oid from pg_database where datname = current_database())
-$$;
+language plpgsql volatile as $$
+begin
+    for v_marker in 1..2 loop
+        begin
+            -- A lock that can be had is given back at once.
+            perform from CostingRuns where Marker = v_marker for update nowait;
+            raise exception using errcode = 'CRFRE';
+        exception
+            when lock_not_available then
+                return v_marker;
+            when sqlstate 'CRFRE' then
+                null;
+        end;
+    end loop;
+    return 0;
+end $$;
+
+-- Who starts a recalculation, for the message that tells another user that one is running.
+create procedure StampRecalculationStarter()
+language plpgsql as $$
+begin
+    perform RequireCaller('StampRecalculationStarter');
+    if IN_RecalculateInProcess() = 0 then
+        insert into QWConfig (Config, Scope, ScopeID, Setting)
+        values ('IN_RecalculateInProcessIP', 'G', 'G', coalesce(host(inet_client_addr()), 'Server')),
+               ('IN_RecalculateInProcessUsr', 'G', 'G', CurrentLogin())
+        on conflict (Config, Scope, ScopeID) do update set Setting = excluded.Setting;
+    end if;
+end $$;
 
 -- An item and those that are tied to it in the period by a production or a production order, directly or through
 -- others. Costing one of them alone would leave a product that does not carry what was issued to it.
@@ -90,13 +112,14 @@ declare
     v_scope StockScope := row(p_period, date_trunc('second', p_date + p_time) + interval '1 second', null::text[]);
     v_posted DocumentKey[];
 begin
+    perform RequireCaller('IN_Recalculate2');
     if (v_scope.Before is not null and p_option between 0 and 2 and p_method between 1 and 4) is not true then
         raise exception 'Cannot recalculate up to "% %" with sort option % and method %.',
             p_date, p_time, p_option, p_method;
     end if;
-    if not pg_try_advisory_xact_lock_shared(CostingLocks(), 2) then
+    if not exists (select from CostingRuns where Marker = 2 for share skip locked) then
         return 2;
-    elsif not pg_try_advisory_xact_lock(CostingLocks(), 1) then
+    elsif not exists (select from CostingRuns where Marker = 1 for update skip locked) then
         return 1;
     end if;
     call LockOpenPeriod(p_period);

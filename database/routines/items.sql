@@ -16,6 +16,7 @@ declare
     v_prefix text;
     v_id     text;
 begin
+    perform RequireCaller('QWGetNewMasterID');
     select * into v_format from QWSetupAutomaticID where masterID = p_master for update;
     if not found then
         raise exception 'There is no automatic ID format for "%".', p_master using errcode = 'SK001';

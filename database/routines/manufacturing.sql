@@ -45,6 +45,7 @@ declare
     v_sys       integer;
     v_operation MF_RoutingDtl;
 begin
+    perform RequireCaller('MF_CopyRouting', p_login);
     if not exists (select from INItem where ItemID = p_to_item) then
         raise exception 'The item "%" does not exist.', p_to_item using errcode = 'SK001';
     end if;
@@ -78,6 +79,7 @@ declare
     v_copy MF_RoutingDtl;
     v_rev  integer;
 begin
+    perform RequireCaller('MF_CopyRoutingDtl');
     perform from MF_Routing where Sys = p_sys for no key update;
     select * into v_copy from MF_RoutingDtl where (Sys2, Sys) = (p_sys2, p_sys);
     if not found then
@@ -121,6 +123,7 @@ declare
     v_item text;
     v_rev  integer;
 begin
+    perform RequireCaller('INCopy_BOM', p_login);
     perform from INItem where ItemID = p_parent for no key update;
     if exists (select from INBOM where (ParentID, RouID, Revision) = (p_parent, p_to_routing, p_to_rev)) then
         raise exception 'Routing % of the item % has a revision % already.', p_to_routing, p_parent, p_to_rev
@@ -190,6 +193,7 @@ language plpgsql as $$
 declare
     v_routing MF_Routing;
 begin
+    perform RequireCaller('INCopy_ItemBOM');
     if p_from = p_to then
         raise exception 'The item % cannot be copied onto itself.', p_from using errcode = 'SK001';
     end if;

@@ -198,6 +198,7 @@ declare
     v_shares   OverheadShare[];
     v_entered  integer;
 begin
+    perform RequireCaller('INProcess_BOPAllocation');
     call LockOpenPeriod(p_period);
     perform from INStdOvh where PeriodID = p_period for share;
     v_negative := array(select OvhID from NegativeOverheads(p_period, p_from, p_to) order by 1);

@@ -269,6 +269,8 @@ declare
     v_period   QWPeriod := LockPeriod(p_period);
     v_how      text := case p_mode when 1 then '' when 2 then ' permanently' end;
 begin
+    perform RequireCaller(case p_mode when 2 then 'INCreate_ClosePeriod:permanently' else 'INCreate_ClosePeriod' end,
+                          p_login);
     if v_how is null then
         raise exception 'A period cannot be closed with mode %.', p_mode;
     elsif v_period.IN_Status is null or v_period.IN_Status >= p_mode then
@@ -292,6 +294,7 @@ declare
     v_period QWPeriod := LockPeriod(p_period);
     v_next   QWPeriod := LockPeriod(p_period + 1);
 begin
+    perform RequireCaller('INCreate_ReopenPeriod', p_login);
     if v_period.IN_Status is distinct from 1 then
         call RefuseUnlessOpen(p_period, v_period.IN_Status);
         raise exception 'Period % is already open.', p_period using errcode = 'SK001';

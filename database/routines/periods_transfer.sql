@@ -90,6 +90,7 @@ declare
     v_period QWPeriod := LockPeriod(p_period);
     v_items  text[];
 begin
+    perform RequireCaller('INCreate_TransferBalance');
     if v_period.IN_TransferAllowed is distinct from 1 then
         raise exception 'Balance Transfer for Inventory isn''t allowed for this period.' using errcode = 'SK001';
     end if;

@@ -159,6 +159,7 @@ language plpgsql as $$
 declare
     v_documents DocumentKey[];
 begin
+    perform RequireCaller('IN_BatchPosting', p_login);
     if not exists (select from GLBatchUsers where BatchID = p_batch and LoginID = rtrim(p_login)) then
         raise exception '% may not post into the batch "%".', rtrim(p_login), p_batch using errcode = 'SK001';
     end if;
@@ -180,6 +181,7 @@ language plpgsql as $$
 declare
     v_documents DocumentKey[];
 begin
+    perform RequireCaller('IN_BatchUnPosting', p_login);
     v_documents := LockedDocuments(1, p_date1, p_date2, p_type1, p_type2, p_entity1, p_entity2, p_no1, p_no2, p_login);
     call UnpostDocuments(v_documents);
 end $$;

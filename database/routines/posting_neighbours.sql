@@ -6,6 +6,7 @@ create procedure GL_BatchUnPostJournal(
     p_date1 date, p_date2 date, p_batch1 text, p_batch2 text, p_type1 text, p_type2 text, p_entity1 text,
     p_entity2 text, p_no1 text, p_no2 text, p_transfer integer, p_login text)
 language sql as $$
+    select RequireCaller('GL_BatchUnPostJournal', p_login);
     update GLTRHdr set Posted = 0
     where Posted = 1 and Approved = 1 and Void_ = 0
       and TRDate between p_date1 and p_date2 and BatchID between p_batch1 and p_batch2
@@ -22,6 +23,7 @@ create procedure RP_BatchUnpost(
     p_login text, p_date1 date, p_date2 date, p_type1 text, p_type2 text, p_no1 text, p_no2 text, p_side integer,
     p_entity1 text, p_entity2 text)
 language sql as $$
+    select RequireCaller('RP_BatchUnpost', p_login);
     update RPTransHdr set Posted = 0
     where Posted = 1 and Approved = 1 and Void_ = 0
       and TrDate between p_date1 and p_date2 and TrType between p_type1 and p_type2
@@ -60,6 +62,7 @@ create procedure MF_BatchUnPostDC(
     p_date1 date, p_date2 date, p_entity1 text, p_entity2 text, p_type1 text, p_type2 text, p_kind text)
 language plpgsql as $$
 begin
+    perform RequireCaller('MF_BatchUnPostDC');
     call UnpostNeighboursDocuments(p_date1, p_date2, p_entity1, p_entity2, p_type1, p_type2, p_kind::integer,
                                    CurrentLogin());
 end $$;
@@ -68,5 +71,6 @@ create procedure MF_BatchUnpostTransfer(
     p_date1 date, p_date2 date, p_entity1 text, p_entity2 text, p_type1 text, p_type2 text, p_login text)
 language plpgsql as $$
 begin
+    perform RequireCaller('MF_BatchUnpostTransfer', p_login);
     call UnpostNeighboursDocuments(p_date1, p_date2, p_entity1, p_entity2, p_type1, p_type2, 20, p_login);
 end $$;

@@ -41,6 +41,7 @@ declare
     v_terms text[] := array(select distinct TOP_ID from INPriceList where (PriceID, VersionNo) = (p_price, p_version));
     v_login text := CurrentLogin();
 begin
+    perform RequireCaller('IN_DownloadItem');
     if cardinality(v_terms) = 0 then
         v_terms := array(select TOP_ID from QWTOPID order by TOP_ID limit 1);
     end if;
@@ -253,6 +254,7 @@ create procedure INCopyPL_TOP(
     p_overwrite integer, p_login text)
 language plpgsql as $$
 begin
+    perform RequireCaller('INCopyPL_TOP', p_login);
     call IN_CopyPriceLines(p_price, p_version, p_from_term, p_price, p_version, p_to_term, p_factor, p_step,
                            p_overwrite, p_login);
 end $$;
@@ -262,6 +264,7 @@ create procedure INCopyDisc_TOP(
     p_pct3 numeric, p_pct4 numeric, p_pct5 numeric, p_amount numeric, p_overwrite integer)
 language plpgsql as $$
 begin
+    perform RequireCaller('INCopyDisc_TOP');
     call IN_CopyInvoiceDiscounts(p_price, p_version, p_from_term, p_price, p_version, p_to_term, p_currency,
                                  array[p_pct1, p_pct2, p_pct3, p_pct4, p_pct5], p_amount, p_overwrite);
 end $$;
@@ -290,6 +293,7 @@ declare
            or coalesce(ItemModelID not between p_from_model and p_to_model, exists (
                   select from INItemModel h where h.ItemModelID not between p_from_model and p_to_model)));
 begin
+    perform RequireCaller('INCopy_PriceMaster', p_login);
     if (p_from_price, p_from_version) = (p_to_price, p_to_version) then
         raise exception 'The price master % version % cannot be copied onto itself.', p_to_price, p_to_version
             using errcode = 'SK001';

@@ -6,6 +6,7 @@ language plpgsql as $$
 declare
     v_source INGiftKitItem;
 begin
+    perform RequireCaller('INCopyItemDisc');
     select * into v_source from INGiftKitItem
     where (PriceID, VersionNo, GiftID, TOPID, Total, ItemID) = (p_price, p_version, p_gift, p_term, p_total, p_from_item)
     order by No limit 1;

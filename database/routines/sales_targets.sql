@@ -86,6 +86,7 @@ end $$;
 -- Answers the copy's Sys; 0 when the month is taken or the calendar is not one of the target's entity and year.
 create function IN_CopySalesTarget(p_sys integer, p_month integer, p_calendar text) returns integer
 language sql as $$
+    select RequireCaller('IN_CopySalesTarget');
     with copied as (
         insert into INSalesTarget (EntityID, YearID, MonthID, CurrencyID, PriceID, TOP_ID, UseCalendar, CalendarID)
         select t.EntityID, t.YearID, p_month, t.CurrencyID, t.PriceID, t.TOP_ID, 1, c.CalendarID

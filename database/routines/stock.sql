@@ -79,6 +79,7 @@ end $$;
 create procedure IN_CountStock(p_item text, p_period integer)
 language plpgsql as $$
 begin
+    perform RequireCaller('IN_CountStock');
     perform from QWPeriod where PeriodID = p_period and IN_Status = 0 for share skip locked;
     if found then
         call CountQuantities(row(p_period, 'infinity', array[p_item]));

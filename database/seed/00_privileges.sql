@@ -20,6 +20,22 @@ begin
     end loop;
 end $$;
 
+-- A view writes as its owner, past row security, and no window writes through one.
+do $$
+declare
+    v_view text;
+begin
+    for v_view in select viewname from pg_views where schemaname = 'dba' loop
+        execute format('revoke insert, update, delete on %I from tolvo_user', v_view);
+    end loop;
+end $$;
+
+-- The program fills it at installation, and ApplyWindowRights then holds the logins to it.
+revoke insert, update, delete on WindowWrites from tolvo_user;
+-- Locking a row needs the right to change it, so only the routines that act as the owner can hold these.
+revoke insert, update, delete on CostingRuns from tolvo_user;
+revoke execute on procedure ApplyWindowRights() from public;
+
 alter table PreservedValues enable row level security;
 create policy own_values on PreservedValues using (LoginID = CurrentLogin());
 

@@ -1,3 +1,5 @@
+insert into CostingRuns (Marker) values (1), (2);
+
 call QW_RegisterReport('4510009', 'unpaired_transfers', 'Period S CurrentPeriod');
 call QW_RegisterReport('5010050', 'exception_log', 'SessionID E LOC:SessionID');
 call QW_RegisterReport('5010051', 'recalculation_errors', 'Period S CurrentPeriod');

@@ -24,3 +24,18 @@ create table PreservedValues (
     Value   text not null default '',
     primary key (LoginID, Module, Section, Entry)
 );
+
+-- Which window writes which table or runs which routine, and the rights that each way there needs, as the program reads
+-- them out of its procedures at installation (src/frame/survey.h). All the rows of a way must be held; an empty key
+-- needs nothing.
+--@ WINDOWWRITES WWR "way to write a table"
+create table WindowWrites (
+    Way       integer not null,
+    TableName varchar(63) not null,
+    Operation varchar(1) not null check (Operation in ('i', 'u', 'd', '*', 'x')), -- 'x' runs a routine
+    Route     varchar(200) not null,
+    RightsKey varchar(50) not null,
+    Required  bigint not null,
+    primary key (Way, RightsKey)
+);
+create index on WindowWrites (TableName);

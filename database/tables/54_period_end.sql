@@ -108,3 +108,9 @@ create table INItemPeriodLog (
     LastRecalcUseMF_ smallint not null default 0,
     primary key (PeriodID, ItemID)
 );
+
+-- The markers of a running recalculation (1) and roll-up of standard costs (2), as routines/costing.sql locks them.
+--@ COSTINGRUNS CRN "costing run"
+create table CostingRuns (
+    Marker smallint primary key
+);

@@ -1,6 +1,9 @@
 #pragma once
 
 namespace stkbas {
+namespace db {
+struct Target;
+}
 
 class ERRORCLASS;
 class INICLASS;
@@ -17,5 +20,9 @@ void KILL();
 
 /// Has the windows that are opened from now on speak Indonesian.
 void STKBASTRANSLATOR();
+
+/// Tells a database whose schema is new which tables each window writes, and has the server hold every login to the
+/// rights of those windows (see frame/survey.h). The windows read their settings there, as its owner.
+void installWindowWrites(const db::Target& owner);
 
 } // namespace stkbas

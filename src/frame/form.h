@@ -62,6 +62,7 @@ protected:
     Level complete() override;
     void beforeDisplay() override;
     Level takeKey(Key key, Control* selected) override;
+    const TableInfo* ownTable() const override { return &record_.table(); }
 
 private:
     Level readRow();

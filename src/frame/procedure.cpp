@@ -1,6 +1,7 @@
 #include "frame/procedure.h"
 
 #include "frame/print.h"
+#include "frame/survey.h"
 
 namespace stkbas {
 
@@ -24,6 +25,10 @@ void Procedure::rights(std::string key, std::vector<Right> afterAccess)
 
 Level Procedure::prepare()
 {
+    if (WriteSurveyor* surveyor = WriteSurveyor::active()) {
+        surveyor->take(*this);
+        return LevelRefused;
+    }
     if (!rightsKey_)
         return LevelOk;
     const RightsMask mask = ds_Allowed(*rightsKey_);
@@ -74,6 +79,12 @@ Level Procedure::takeKey(Key key, Control* selected)
     return LevelOk;
 }
 
+void Procedure::calls(const Button* button, std::initializer_list<std::string> routines)
+{
+    for (const std::string& routine : routines)
+        calls_.emplace_back(button, routine);
+}
+
 void Procedure::prints(Button& button, std::string reportNumber, std::string title)
 {
     button.show(true, Guarded::Layer::Frame);
@@ -82,10 +93,12 @@ void Procedure::prints(Button& button, std::string reportNumber, std::string tit
     });
 }
 
-void Procedure::opens(Button& button, std::function<void()> procedure)
+void Procedure::opens(Button& button, std::function<void()> procedure, std::function<bool()> condition)
 {
-    handles(button, [this, procedure = std::move(procedure)] {
-        call(RequestNone, procedure);
+    opened_.emplace_back(&button, procedure);
+    handles(button, [this, procedure = std::move(procedure), condition = std::move(condition)] {
+        if (!condition || condition())
+            call(RequestNone, procedure);
         refreshLists();
     });
 }

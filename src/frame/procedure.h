@@ -62,13 +62,22 @@ public:
     void rights(std::vector<Right> afterAccess = {}) { rights(name(), std::move(afterAccess)); }
     void rights(std::string key, std::vector<Right> afterAccess);
 
+    /// Names the tables besides its own row that the window's rules write, so that the server lets those who hold the
+    /// window's rights write them too (see survey.h).
+    void writes(std::derived_from<TableInfo> auto const&... tables) { (alsoWrites_.push_back(&tables), ...); }
+    /// Names the routines that the window's rules call and that act as the database's owner: each runs only for a
+    /// login that holds the rights of a window that calls it, and those of the button, if one is named.
+    void calls(std::initializer_list<std::string> routines) { calls(nullptr, routines); }
+    void calls(const Button* button, std::initializer_list<std::string> routines);
+
     /// Shows a button and has it preview a report.
     void prints(Button& button, std::string reportNumber, std::string title);
     /// Lets the expressions of report parameters name a window's own value. Record fields and GLO need no binding.
     void bind(const std::string& boundName, const Field& field) { boundNames_[boundName] = &field; }
 
-    /// Has a button call another procedure, with the selected rows in the buffers; then reads the lists again.
-    void opens(Button& button, std::function<void()> procedure);
+    /// Has a button call another procedure, with the selected rows in the buffers; then reads the lists again. A
+    /// condition, if given, is asked first and may say why not.
+    void opens(Button& button, std::function<void()> procedure, std::function<bool()> condition = {});
 
     /// Has an entry name a row by `key`, the one key field of its table. When it is accepted that row is read; if
     /// there is none the selector opens, and without a pick the cursor stays.
@@ -99,8 +108,11 @@ protected:
     Level prepare() override;
     void refreshRights() override;
     Level takeKey(Key key, Control* selected) override;
+    /// The table whose row the window edits, if it is a form.
+    virtual const TableInfo* ownTable() const { return nullptr; }
 
 private:
+    friend class WriteSurveyor;
     void applyRights(RightsMask mask);
 
     std::optional<std::string> rightsKey_;
@@ -108,6 +120,9 @@ private:
     BoundNames boundNames_;
     std::vector<std::unique_ptr<Lookup>> lookups_;
     std::function<void()> reportClosing_;
+    std::vector<const TableInfo*> alsoWrites_;
+    std::vector<std::pair<const Button*, std::function<void()>>> opened_;
+    std::vector<std::pair<const Button*, std::string>> calls_;
 };
 
 /// The rule of a lookup field: see Procedure::lookup. An empty entry is not looked up unless it is required.

@@ -3,6 +3,7 @@
 #include "platform/db/schema.h"
 #include "platform/tables/globals.h"
 #include "platform/values/text.h"
+#include "stkbas/library.h"
 
 #include <QStandardPaths>
 
@@ -22,6 +23,7 @@ void furnishWithDemoCompany(const PrivateServer& server)
     db::Connection{server.target()}.runScript(fmt::format("create database {}", PrivateDatabase));
     db::Connection connection{server.target(PrivateDatabase)};
     db::installSchema(connection);
+    installWindowWrites(server.target(PrivateDatabase));
     db::loadDemoCompany(connection);
 }
 
@@ -77,6 +79,7 @@ std::optional<std::string> install(const db::Target& target)
         if (fits)
             connection.run(sql("insert into Logins (LoginID, Name, Level) values (CurrentLogin(), 'Supervisor', 3)"));
     });
+    installWindowWrites(target);
     return fits ? std::optional{upper(role)} : std::nullopt;
 }
 

@@ -97,6 +97,7 @@ public:
                                   {"History", hides(w.BTNHIS)},
                                   {"Lot", hides(w.LOT)},
                                   {"FIFO", hides(w.FIFO)}});
+        calls({"IN_CountStock"}); // CHOOSE_BALANCE recounts before it opens the window
         balances_.where(equals(INI27->ItemID, itemID_) && inVisibleWarehouse())
             .sortChoices(sortChoices())
             .afterRead([this] { sumVisibleLocations(); });

@@ -53,9 +53,12 @@ protected:
 
     void changesMomentIn(std::function<void()> dialog)
     {
-        this->opens(w.CHANGETIME, [this, dialog = std::move(dialog)] {
-            if (readDocument())
-                INT4->Posted == 1 ? refusePostedDocument() : dialog();
+        this->opens(w.CHANGETIME, std::move(dialog), [this] {
+            if (!readDocument())
+                return false;
+            if (INT4->Posted == 1)
+                refusePostedDocument();
+            return INT4->Posted != 1;
         });
     }
 
@@ -235,6 +238,7 @@ void CHANGEINITEMHISTORY(int periodID)
 {
     DialogProcedure<DocumentMomentDialog> dialog{"ChangeINItemHistory"};
     auto& w = dialog.window();
+    dialog.writes(INT4);
     w.date = vINHis->TrDate;
     w.time = vINHis->TrTime;
     dialog.onChange(w.LOC_DATE, [&] { return keepDateInPeriod(w, periodID); });
@@ -251,6 +255,7 @@ void CHANGETIMEINITEMLOT()
 {
     DialogProcedure<DocumentMomentDialog> dialog{"ChangeTimeINItemLot"};
     auto& w = dialog.window();
+    dialog.writes(INT4);
     w.LOC_DATE.hide();
     w.time = vINLH->TRTime;
     dialog.onOk([&] {

@@ -72,6 +72,7 @@ ItemForm::ItemForm() : FormProcedure{"fTINItem", INI26}
     always([this] { offerChoices(); });
     hookFieldRules();
     hookChecks();
+    calls({"QWGetNewMasterID"});
     handles(w.BUTTON4, saveItemDefaults);
 }
 

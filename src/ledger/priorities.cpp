@@ -1,5 +1,6 @@
 #include "resources/windows/ledger/priorities.h"
 
+#include "records/suite.h"
 #include "stkbas/ledger.h"
 
 namespace stkbas {
@@ -16,6 +17,7 @@ public:
                 {"UseGLItemAcc", disables(w.QWS_USEGLITEMACCOUNTS_)},
                 {"UseTaxTypeAcc", disables(w.USEQWTAXTYPEACC_)}});
         keepsTitle();
+        writes(QWC1);
         primes([] { QWS->ID = SetUpRow; });
         onOpen([this] { w.useTaxTypeAccounts = UseQWTaxTypeAcc_(); });
         beforeWrite([this] { UseQWTaxTypeAcc_.store(w.useTaxTypeAccounts.value().as<int>()); });

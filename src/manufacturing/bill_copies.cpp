@@ -31,6 +31,7 @@ public:
     {
         w.fromRouting = w.toRouting = BOM->RouID;
         w.fromRevision = BOM->Revision;
+        calls({"INCopy_BOM"});
         onOpen([this] {
             std::ignore = attempt([this] {
                 proposeRevision();
@@ -105,6 +106,7 @@ public:
         w.source = INI26->ItemID;
         w.target = w.source.get() + "2";
         w.bill = w.routings = 1;
+        calls({"INCopy_ItemBOM"});
         onOpen([this] {
             w.newItem = !fetchTarget();
             w.TOPARENTID_.select();

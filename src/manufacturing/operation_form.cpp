@@ -27,6 +27,7 @@ class OperationForm : public FormProcedure<RoutingOperationWindow> {
 public:
     OperationForm() : FormProcedure{"FRoutingDtl", MFR2}
     {
+        writes(MFR1);
         primes([] {
             MFR2->Sys = MFR1->Sys;
             MFR2->Tasktype = TaskType::Machine;

@@ -21,6 +21,7 @@ public:
             proposeNextNumber(w.operation, sql("select max(OperNo) from MF_RoutingDtl where Sys = {}", MFR2->Sys));
         });
         checks({mustFill(w.EFF_DATE)});
+        calls({"MF_CopyRoutingDtl"});
         onOk({this, &OperationCopy::copyAsTargetAllows});
     }
 
@@ -92,6 +93,7 @@ void PRECOPYROUTING()
     });
     dialog.checks(
         {mustFill(w.TOUPTOQTY_), mustFill(w.TOROUID_), [&] { return refuseTakenRoutingNumber(w.TOROUID_, w.item); }});
+    dialog.calls({"MF_CopyRouting"});
     dialog.onOk([&] {
         return runCopy(sql("MF_CopyRouting({}, {}, {}, {}, {}, {}, {}, 0, {})", MFR1->Sys, MFR1->RouID, MFR1->ItemID,
                            MFR1->UptoQty, w.routing, w.item, w.upToQty, GLO->CurrentLogin));

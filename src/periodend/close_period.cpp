@@ -236,6 +236,8 @@ void IN_CLOSEPERIOD()
             QWP->fetch(GLO->CurrentPeriod);
             button.enable(QWP->IN_Status.as<PeriodStatus>() < status);
         });
+        dialog.calls(&button,
+                     {status == PeriodStatus::Closed ? "INCreate_ClosePeriod" : "INCreate_ClosePeriod:permanently"});
         dialog.handles(button, singlePass([status] { return closePeriod(status); }, Failed));
         dialog.afterAccepted(button, [&dialog] { dialog.close(ResponseCompleted); });
     };

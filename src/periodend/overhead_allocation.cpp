@@ -31,6 +31,8 @@ public:
     {
         rights();
         countsAsOpenWindow();
+        calls({"INProcess_BOPAllocation", "GL_BatchUnPostJournal", "RP_BatchUnpost", "MF_BatchUnPostDC",
+               "MF_BatchUnpostTransfer", RecalculationRoutine});
         onOk({this, &OverheadAllocation::allocate});
         onOk({this, &OverheadAllocation::unpostAndRecalculate});
     }

@@ -25,6 +25,7 @@ void PRE_COPYPERIOD()
         w.fromDescription = QWP->Description;
     });
     offerPeriods(dialog, w.TOPERIOD, w.periodChoice).where(sql("QWP.PeriodID <> {}", GLO->CurrentPeriod));
+    dialog.calls({"IN_CopyAllOvh2Period"});
     dialog.onOk(singlePass([&] { db::execute("call IN_CopyAllOvh2Period({}, {})", GLO->CurrentPeriod, w.toPeriod); }));
     dialog.run();
 }
@@ -38,6 +39,7 @@ void FINCOPYDETAILOVHALLOC()
     offerPeriods(dialog, w.TOPERIOD, w.periodChoice);
     dialog.fills(w.TOID, INS1->OvhID, INS1->OvhID).where([&] { return equals(INS1->PeriodID, w.toPeriod); });
     dialog.checks({mustFill(w.TOPERIOD), mustFill(w.TOID)});
+    dialog.calls({"IN_CopyOvhAllocation"});
     dialog.onOk(singlePass([&] {
         db::execute("call IN_CopyOvhAllocation({}, {}, {}, {})", w.fromID, w.toID, GLO->CurrentPeriod, w.toPeriod);
     }));
@@ -55,6 +57,7 @@ void PRE_COPYITEM2OVH()
         namesItem(dialog, bound->ITEM, bound->CALLLOOKUP, bound->itemDescription);
     }
     dialog.checks({mustFill(w.from.GROUP), mustFill(w.to.GROUP), mustFill(w.from.ITEM), mustFill(w.to.ITEM)});
+    dialog.calls({"IN_CopyItem2Ovh"});
     dialog.onOk(singlePass([&] {
         db::execute("call IN_CopyItem2Ovh({}, {}, {}, {}, {}, {})", w.ruleID, w.from.group, w.to.group, w.from.item,
                     w.to.item, GLO->CurrentPeriod);

@@ -141,6 +141,7 @@ public:
     {
         fills(w.LOC_BATCH, GLB2->BatchID, GLB2->Description)
             .where(sql("GLB2.BatchID in (select BatchID from GLBatchUsers where LoginID = {})", GLO->CurrentLogin));
+        calls({"IN_BatchPosting"});
         onOk(singlePass({this, &BatchPosting::postRange}));
     }
 
@@ -202,6 +203,7 @@ public:
                        "This procedure will unpost every voucher in the following accounting period:"}
     {
         w.LOC_BATCH.hide();
+        calls({"IN_BatchUnPosting"});
         onOk(singlePass({this, &BatchUnposting::unpostRange}));
     }
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr Setting<> IN_UseSpecialIdentItem{"IN_UseSpecialIdentItem"};
 // Who last started a run. Whether one is running is the database's to say.
-constexpr Setting<std::string> IN_RecalculateInProcessIP{"IN_RecalculateInProcessIP"};
-constexpr Setting<std::string> IN_RecalculateInProcessUsr{"IN_RecalculateInProcessUsr"};
+constexpr Setting<std::string> IN_RecalculateInProcessIP{"IN_RecalculateInProcessIP", ""};
+constexpr Setting<std::string> IN_RecalculateInProcessUsr{"IN_RecalculateInProcessUsr", ""};
 
 Level refuseClosedPeriod()
 {
@@ -31,10 +31,7 @@ Level confirmFreeze()
 
 void stampStarter()
 {
-    if (db::scalar<int>("select IN_RecalculateInProcess()") != 0)
-        return;
-    IN_RecalculateInProcessIP.store(db::scalar<std::string>("select coalesce(host(inet_client_addr()), 'Server')"));
-    IN_RecalculateInProcessUsr.store(GLO->CurrentLogin);
+    db::execute("call StampRecalculationStarter()");
 }
 
 class BatchRecalculation final : public DialogProcedure<RecalculationDialog> {
@@ -43,6 +40,7 @@ public:
     {
         rights();
         countsAsOpenWindow();
+        calls({"StampRecalculationStarter", RecalculationRoutine});
         onOpen({this, &BatchRecalculation::proposeWholePeriod});
         always([this] {
             w.GROUPITEM.show(w.LOC_USEITEM_.checked());
@@ -124,8 +122,10 @@ private:
             showFindings();
             return LevelOk;
         }
-        tell(fmt::format("Failed : {} process is running. |User : {}. |IP : {}", obstacleName(result),
-                         IN_RecalculateInProcessUsr(), IN_RecalculateInProcessIP()));
+        const std::string starter = IN_RecalculateInProcessUsr();
+        tell(starter.empty() ? fmt::format("Failed : {} process is running.", obstacleName(result))
+                             : fmt::format("Failed : {} process is running. |User : {}. |IP : {}", obstacleName(result),
+                                           starter, IN_RecalculateInProcessIP()));
         return LevelAbort;
     }
 

@@ -25,6 +25,9 @@ struct RecalculationRun {
 /// After the last two nothing was recalculated.
 enum class RecalculationResult { Done = 0, AnotherIsRunning = 1, RollUpIsRunning = 2 };
 
+/// What recalculateStock() calls, for the windows that do: IN_Recalculate leaves it to this one.
+inline constexpr const char* RecalculationRoutine = "IN_Recalculate2";
+
 [[nodiscard]] RecalculationResult recalculateStock(const RecalculationRun& run);
 /// The process that kept a recalculation from running, as messages name it.
 std::string_view obstacleName(RecalculationResult result);

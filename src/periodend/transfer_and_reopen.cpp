@@ -39,6 +39,7 @@ void IN_TRANSFERBALANCE()
     DialogProcedure<TransferBalanceDialog> dialog{"IN_TransferBalance"};
     dialog.rights();
     dialog.countsAsOpenWindow();
+    dialog.calls({"INCreate_TransferBalance"});
     dialog.onOk(singlePass(transferBalance));
     dialog.run();
 }
@@ -50,6 +51,7 @@ void IN_REOPENPERIOD()
     dialog.countsAsOpenWindow();
     dialog.onOpen(
         [&] { dialog.window().OK.enable(!QWP->fetch(GLO->CurrentPeriod) || QWP->IN_Status == PeriodStatus::Closed); });
+    dialog.calls({"INCreate_ReopenPeriod"});
     dialog.onOk(singlePass(reopenPeriod, Failed));
     dialog.run();
 }

@@ -122,6 +122,7 @@ public:
         lookup(w.TOITEMID, w.CALLLOOKUP, INI26->ItemID, itemsPricedFor(kit_))
             .describes(w.targetDescription, INI26->Description);
         checks({{this, &DiscountCopy::requireAnotherItem}});
+        calls({"INCopyItemDisc"});
         copiesOnOk(*this, [this] {
             db::execute("call INCopyItemDisc({}, {}, {}, {}, {}, {}, {}, {})", kit_.price, kit_.version, kit_.gift,
                         kit_.term, kit_.total, INGK3->ItemID, w.target, w.allItems);

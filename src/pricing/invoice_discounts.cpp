@@ -78,6 +78,7 @@ void copyTiers(std::string name)
     auto& w = dialog.window();
     dialog.fills(w.terms.TO, QWTP->TOP_ID, QWTP->TOP_ID);
     capsAtHundred(dialog, w.factors.PERCENTAGES);
+    dialog.calls({"INCopyDisc_TOP"});
     copiesOnOk(dialog, [&] {
         db::execute("call INCopyDisc_TOP({}, {}, {}, {}, {}, {}, {})", IND->PriceID, IND->VersionNo, IND->CurrencyID,
                     IND->TOP_ID, w.terms.target, w.factors.arguments(), w.terms.overwrite);

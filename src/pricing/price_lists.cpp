@@ -189,6 +189,7 @@ void PRECOPYPRICELIST()
     DialogProcedure<PriceListCopyDialog> dialog{"PreCopyPriceList"};
     auto& w = dialog.window();
     dialog.fills(w.terms.TO, QWTP->TOP_ID, QWTP->TOP_ID);
+    dialog.calls({"INCopyPL_TOP"});
     copiesOnOk(dialog, [&] {
         db::execute("call INCopyPL_TOP({}, {}, {}, {}, {}, {}, {}, {})", INP2->PriceID, INP2->VersionNo, INP2->TOP_ID,
                     w.terms.target, w.formula.percent, w.formula.step, w.terms.overwrite, GLO->CurrentLogin);

@@ -35,6 +35,7 @@ public:
                 {this, &PriceMasterCopy::refuseCopyOntoItself},
                 {this, &PriceMasterCopy::refuseMissingDestination},
                 {this, &PriceMasterCopy::confirmLowerPrice}});
+        calls({"INCopy_PriceMaster"});
         copiesOnOk(*this, [this] { copy(); });
     }
 

@@ -40,6 +40,7 @@ public:
         opens(w.INVOICEDISCOUNT, CHOOSE_INVOICEDISC);
         opens(w.GIFTKIT, TINGKIT);
         opens(w.COPY, PRECOPYPRICEMASTER);
+        calls(&w.DOWNLOAD, {"IN_DownloadItem"});
         handles(w.DOWNLOAD, download);
         handles(w.PRINT, {this, &PriceMasters::print});
         w.PRINT.show(true, Guarded::Layer::Frame);

@@ -2,7 +2,10 @@
 
 #include "frame/rules.h"
 #include "projects/set_up.h"
+#include "records/ledger.h"
 #include "records/partners.h"
+#include "records/stock.h"
+#include "records/stores.h"
 #include "records/suite.h"
 #include "stkbas/projects.h"
 #include "stkbas/siblings/stkplan.h"
@@ -38,6 +41,7 @@ public:
     Project() : FormProcedure{"fProjects", QWP2}
     {
         guardByRights();
+        writes(INL, GLC8, INI27); // a project's own location and cost centre, which saving and deleting it mend
         primes(setDefaults);
         stampsRegister(*this, QWP2->Added_by, QWP2->RegisterDate);
         onOpen({this, &Project::lockWhatOthersRelyOn});

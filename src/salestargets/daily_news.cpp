@@ -12,6 +12,7 @@ class NewsItem : public FormProcedure<DailyNewsForm> {
 public:
     NewsItem() : FormProcedure{"fINWapDN", WAPDN}
     {
+        writes(WAPDNE);
         primes([] {
             WAPDN->EntryTime = db::now().date;
             WAPDN->Added_By = GLO->CurrentLogin;

@@ -201,6 +201,7 @@ public:
         picksKey(*this, w.TO_CALENDAR, w.CALLLOOKUP, ARRC->CalendarID, SELECTCALENDARID,
                  [this] { return ARRC->fetch(w.calendar); });
         checks({mustFill(w.TO_CALENDAR), mustFill(w.TO_MONTH), {this, &TargetCopy::refuseTakenMonth}});
+        calls({"IN_CopySalesTarget"});
         onOk({this, &TargetCopy::copy});
     }
 

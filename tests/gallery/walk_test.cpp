@@ -13,33 +13,6 @@ std::string fromEnvironment(const char* name, const char* otherwise)
     return given ? given : otherwise;
 }
 
-/// The tables in which a window lets nothing be written without a right beyond "Access".
-const std::map<std::string, std::string> GuardedTables{
-    {"TINITEM", "INItem"},
-    {"TINALTERNATEID", "INAlternateID, INAlternateIDUser"},
-    {"TINUNIT", "INUnit"},
-    {"TINUNITSET", "INUnitSet, INUnitSetDtl"},
-    {"VINUNITSET2", "INUnitSet, INUnitSetDtl"},
-    {"TINABCCLASS", "INABCClass"},
-    {"TINWAREHOUSEGROUP", "INWarehouseGroup, INWarehouse, INLocation"},
-    {"TINWAREHOUSE", "INWarehouse"},
-    {"TINLOCATION", "INLocation"},
-    {"TINITEMGROUP", "INItemGroup"},
-    {"TINITEMBRAND2", "INItemBrand2"},
-    {"ITEMSIZE", "INItemSize"},
-    {"TINITEMBALANCE", "INItemBalance, INLot, INFifoBalance, INTransHdr"},
-    {"TINITEMHISTORY", "INTransHdr"},
-    {"TINLOT", "INLot, INTransHdr"},
-    {"IN_CLOSEPERIOD", "QWPeriod"},
-    {"TINGLGROUP", "INGLGroup, INGLGroupDtl"},
-    {"TINGLGROUPDTL", "INGLGroupDtl"},
-    {"TQWTAXTYPE", "QWTaxType"},
-    {"TINPRICEMASTER", "INPriceMaster"},
-    {"TINPRICELIST", "INPriceList"},
-    {"TQWPROJECTS", "QWProjects"},
-    {"TQWPROJECTGROUP", "QWProjectsGroup"},
-};
-
 /// Notes every failure but a refusal: by the data, or by a routine in the user's words.
 struct Watchman final : ERRORCLASS {
     Watchman() { ErrorsInUse = this; }
@@ -100,10 +73,8 @@ TEST_P(Walk, BreaksNothingOnTheDemoCompany)
         call(sample.request, sample.open);
     };
     walk("ADMIN", reopen);
+    // What the server refuses him for want of a right is a refusal in his words (see tests/multiuser/window_rights).
     admitClerk(database);
-    // A write that gets past a right then fails on the server, which the walk reports.
-    if (const auto guarded = GuardedTables.find(GetParam()); guarded != GuardedTables.end())
-        database.otherUser().runScript("revoke insert, update, delete on " + guarded->second + " from tolvo_user");
     walk("CLERK", reopen);
 }
 

@@ -62,7 +62,7 @@ TEST_F(Balances, TheListOpensAfterARecountAndTotalsThatFail)
     configure("IN_RecountStock_Balance", 1);
     breakSums();
     openForItem("KW-PLT-01", CHOOSE_BALANCE);
-    EXPECT_EQ(message().caption, "File Error");
+    // Only the totals: the recount acts as the owner, who may still sum.
     EXPECT_EQ(message().caption, "File Error");
     EXPECT_EQ(newest().list().selected("End Qty"), "222.00");
     EXPECT_EQ(newest().text("End Qty"), "0.00");
@@ -151,6 +151,9 @@ TEST_F(Balances, ACorrectionCostsTheBeginningAndReachesTheTotals)
 
 TEST_F(Balances, ValuesAreHiddenWithoutTheRightButStillKeptUp)
 {
+    // The rights of the way there, through the item list and its balances, that let him change a balance.
+    grant("CLERK", "TINItem", 1U | 1U << 8U);
+    grant("CLERK", "TINItemBalance", 0b101);
     signOnClerkWith("fTINItemBalance", 1);
     auto form = open(
         [] {

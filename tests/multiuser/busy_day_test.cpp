@@ -149,9 +149,23 @@ void doMonthEnds(Tally& tally)
 
 class BusyDay : public Firm {
 protected:
+    /// With the rights of the windows that do what a clerk does here.
+    db::Target addClerk(const std::string& login)
+    {
+        db::Target target = addLogin(login);
+        dewi.run(sql("insert into dba.AccessRights (LoginID, RightsKey, Mask) select {}, r.* from (values "
+                     "('TINABCClass', 5), ('TINItem', 261), ('FTINItem', 1), ('TINItemBalance', 1), ('TINUnit', 11), "
+                     "('TINUnitSet', 33), ('SelectINTransHdr', 1)) r",
+                     login));
+        return target;
+    }
+
     db::Target addAccountant(const std::string& login)
     {
         db::Target target = addLogin(login);
+        dewi.run(sql("insert into dba.AccessRights (LoginID, RightsKey, Mask) select {}, r.* from (values "
+                     "('IN_Recalculate', 1), ('IN_Post', 1), ('IN_UnPost', 1)) r",
+                     login));
         dewi.run(sql("insert into dba.QWTrTypeUsers (LoginID, TrType) select {}, TrType from dba.QWTrType", login));
         dewi.run(sql("insert into dba.GLBatchUsers (LoginID, BatchID) values ({}, 'INV')", login));
         return target;
@@ -188,7 +202,7 @@ TEST_F(BusyDay, LosesNoUpdatePostsNothingTwiceAndShowsNoDeadlock)
 
     const auto tally = sharedWithCrowd<Tally>();
     for (int number = 1; number <= Clerks; ++number)
-        crowd.add(addLogin(fmt::format("CLERK{}", number)), [&] { Clerk(*tally, number).work(); });
+        crowd.add(addClerk(fmt::format("CLERK{}", number)), [&] { Clerk(*tally, number).work(); });
     for (int number = 1; number <= Accountants; ++number) {
         crowd.add(addAccountant(fmt::format("BOOKS{}", number)), [&] {
             EXPECT_NO_THROW(doMonthEnds(*tally));

@@ -15,7 +15,9 @@ protected:
     std::vector<std::string> everythingGranted()
     {
         std::vector<Sql> parts{sql("select r::text from pg_roles r"), sql("select m::text from pg_auth_members m")};
-        for (const std::string& table : texts(sql("select relname from pg_class where relrowsecurity")))
+        for (const std::string& table :
+             texts(sql("select relname from pg_class c where relrowsecurity and exists "
+                       "(select from pg_attribute where attrelid = c.oid and attname = 'loginid')")))
             parts.push_back(sql("select t::text from {} t", Sql::trusted(table)));
         return texts(sql("{} order by 1", Sql::join(parts, " union all ")));
     }
@@ -35,6 +37,16 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
                    "insert into GLBatch (BatchID) values ('OWN'); insert into GLBatchUsers values ('BUDI', 'OWN');"
                    "insert into QWTrTypeUsers values ('BUDI', 'PB-NJ'); insert into AccessRights values ('BUDI', 'X')");
     const auto before = everythingGranted();
+    const char* const business[] = {"QWConfig", "QWSetup", "INItemExtFiles", "INItem", "INPriceList", "QWEntity"};
+    const auto businessRows = [&] {
+        std::vector<std::string> rows;
+        for (const char* table : business)
+            rows.push_back(texts(sql("select count(*) || md5(string_agg(t::text, '' order by t::text)) from {} t",
+                                     Sql::trusted(table)))
+                               .front());
+        return rows;
+    };
+    const auto businessBefore = businessRows();
 
     const std::pair<const char*, const char*> tricks[] = {
         {"insert into Logins (LoginID, Level) values ('ACCOMPLICE', 3)", "row-level security"},
@@ -51,7 +63,6 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         {"alter function IsSupervisor() reset search_path", "must be owner"},
         // A link that followed its master's new name would be a link to whatever he pleased.
         {"update QWSite set SiteID = 'NEW' where SiteID = 'OWN'", "Only a supervisor"},
-        {"update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'", "Only a supervisor"},
         {"update GLBatch set BatchID = 'NEW' where BatchID = 'OWN'", "Only a supervisor"},
         {"update QWTrType set TrType = 'NEW' where TrType = 'PB-NJ'", "Only a supervisor"},
         // Becoming someone else.
@@ -69,14 +80,30 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         {"create temporary table Logins (LoginID text, Level integer)", "permission denied"},
         {"create trigger trap before update on INUnit for each row execute function ForgetLineCost()", "permission"},
         {"select setval('WorkSessions', 1)", "permission denied"},
+        // Writing what his windows would not let him, or what only a supervisor may.
+        {"insert into INItemExtFiles (ItemID, No_, UseExe_, EXENAME) values ('KW-MUG-01', 9, 1, 'trap')", "row-level"},
+        {"insert into INUnit (UnitID) values ('OWN')", "row-level security"},
+        {"insert into QWConfig (Config, Setting) values ('IN_QtyFormat', '2')", "row-level security"},
+        {"insert into QW_PrintButtonReportFile (ReportID, ReportFile) values ('1', 'trap')", "row-level security"},
+        {"insert into PreservedValues (LoginID, Module, Section, Entry) values ('DEWI', 'IN', 'S', 'E')", "row-level"},
+        // Running what no window of his runs, or in another login's name.
+        {"call IN_CountStock('KW-MUG-01', 3)", "You do not have the right"},
+        {"call INCreate_TransferBalance(3)", "You do not have the right"},
+        {"call INCreate_ReopenPeriod(2, 'DEWI')", "cannot work in the name of DEWI"},
+        // Holding the marker of a recalculation, so that every other one fails.
+        {"select from CostingRuns where Marker = 1 for update", "permission denied"},
     };
     for (const auto& [trick, reason] : tricks)
         expectRefused(trick, reason);
     // The rows that a change would need are hidden from it, so it finds nothing to do.
-    budi.runScript("update Logins set Level = 3; update AccessRights set Mask = 255; delete from Logins;"
-                   "update LoginSites set SiteID = 'SBY'; update LoginEntities set EntityID = 'KARYA';"
-                   "update QWTrTypeUsers set LoginID = 'BUDI'; update GLBatchUsers set LoginID = 'BUDI'");
+    budi.runScript(
+        "update Logins set Level = 3; update AccessRights set Mask = 255; delete from Logins;"
+        "update LoginSites set SiteID = 'SBY'; update LoginEntities set EntityID = 'KARYA';"
+        "update QWTrTypeUsers set LoginID = 'BUDI'; update GLBatchUsers set LoginID = 'BUDI';"
+        "update QWConfig set Setting = 'trap'; delete from QWSetup; update INItemExtFiles set EXENAME = 'trap';"
+        "delete from INItem; delete from INPriceList; update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'");
     EXPECT_EQ(everythingGranted(), before);
+    EXPECT_EQ(businessRows(), businessBefore);
 
     dewi.runScript("update Logins set Level = 3 where LoginID = 'BUDI'");
     EXPECT_NO_THROW(budi.runScript("update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'"));
@@ -85,7 +112,8 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
 // A foreign key cascades as the table's owner, and so do the triggers that the cascade fires.
 TEST_F(RogueClerk, CannotHaveTheOwnerRunHisCodeEvenWhereHeMayMakeTemporaryObjects)
 {
-    dewi.runScript("grant temporary on database firm to public");
+    dewi.runScript("grant temporary on database firm to public;"
+                   "insert into AccessRights values ('BUDI', 'SelectINTransHdr', 1)"); // he may delete documents
     const auto before = everythingGranted();
     budi.runScript(R"(
         create temporary table Logins as select 'BUDI' as LoginID, 3 as Level;
@@ -103,14 +131,25 @@ TEST_F(RogueClerk, CannotHaveTheOwnerRunHisCodeEvenWhereHeMayMakeTemporaryObject
     EXPECT_EQ(everythingGranted(), before);
 }
 
+TEST_F(RogueClerk, CannotHoldUpSomeoneElsesRecalculation)
+{
+    budi.runScript("select pg_advisory_lock(73001, 1), pg_advisory_lock(73001, 2)");
+    EXPECT_EQ(dewi.run(sql("select IN_RecalculateInProcess()")).value(0, 0).integer(), 0);
+    EXPECT_EQ(dewi.run(sql("select IN_Recalculate(3, '2026-03-31', '23:59:59', 0, 1, 0)")).value(0, 0).integer(), 0);
+}
+
 // Whoever adds to one of these lists opens a road, and has to see that it leads nowhere.
 TEST_F(RogueClerk, FindsNothingElseThatActsAsTheOwner)
 {
-    EXPECT_THAT(texts(sql("select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef")),
-                ElementsAre("issupervisor"));
-    EXPECT_THAT(texts(sql("select view_name from information_schema.view_table_usage "
-                          "join pg_class t on t.oid = format('%I.%I', table_schema, table_name)::regclass "
-                          "where t.relrowsecurity and pg_relation_is_updatable(view_name::text::regclass, true) <> 0")),
+    // The triggers act for a change that was allowed, and the marker only looks.
+    EXPECT_THAT(texts(sql(R"(select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef
+                             and prosrc !~* '(^|\mbegin)\s+(perform|select) RequireCaller\('
+                             order by 1)")),
+                ElementsAre("forgetdocumentcosts", "guarddocumentperiod", "guardlineperiod", "in_droporphanedgifts",
+                            "in_recalculateinprocess", "issupervisor"))
+        << "a routine that acts as the owner asks first whether its caller may";
+    EXPECT_THAT(texts(sql("select viewname from pg_views, unnest('{insert,update,delete}'::text[]) privilege "
+                          "where schemaname = 'dba' and has_table_privilege('budi', viewname::regclass, privilege)")),
                 IsEmpty())
         << "a view writes as its owner, past row security";
     EXPECT_THAT(texts(sql("select t.relname from pg_constraint k join pg_class t on t.oid = k.conrelid "
@@ -125,9 +164,10 @@ TEST_F(RogueClerk, StillReachesEveryTableViewSequenceAndRoutineThatTheWindowsUse
                           "where relnamespace = 'dba'::regnamespace and case relkind "
                           "when 'S' then not has_sequence_privilege('budi', oid, 'usage') "
                           "when 'r' then not has_table_privilege('budi', oid, privilege) "
+                          "and (privilege = 'select' or relname not in ('windowwrites', 'costingruns')) "
                           "when 'v' then not has_table_privilege('budi', oid, 'select') end "
                           "union select proname from pg_proc where pronamespace = 'dba'::regnamespace "
-                          "and not has_function_privilege('budi', oid, 'execute')")),
+                          "and not has_function_privilege('budi', oid, 'execute') and proname <> 'applywindowrights'")),
                 IsEmpty());
 }
 

@@ -408,7 +408,7 @@ TEST_F(Costing, WhileOneRunsASecondIsTurnedAwayAndDocumentsWait)
     change.get();
 
     otherUser().transaction([&] {
-        otherUser().run(sql("select pg_advisory_xact_lock(CostingLocks(), 2)"));
+        otherUser().run(sql("select from CostingRuns where Marker = 2 for update"));
         EXPECT_EQ(db::scalar<int>("{}", recalculation(1)), 2);
     });
     EXPECT_EQ(marker(), 0);

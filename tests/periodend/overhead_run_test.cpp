@@ -151,8 +151,9 @@ TEST_F(OverheadRun, AFailedStepEndsTheRunWithoutAWordOfSuccess)
 
 TEST_F(OverheadRun, ARecalculationThatCannotStartIsSaidToHaveFailed)
 {
+    otherUser().runScript("begin");
     for (const auto& [lock, obstacle] : {std::pair{1, "Another recalculate"}, {2, "Roll Up Standard Cost"}}) {
-        otherUser().run(sql("select pg_advisory_lock(CostingLocks(), {}::integer)", lock));
+        otherUser().run(sql("select from CostingRuns where Marker = {} for update", lock));
         const auto window = process();
         EXPECT_THAT(told(), EndsWith(fmt::format("|Recalculating FAILED : {} process is running", obstacle)));
         expectEnded(window);

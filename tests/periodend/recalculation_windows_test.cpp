@@ -142,7 +142,7 @@ TEST_F(RecalculationWindow, DuringARunItIsBusyAndOthersWorkOrLearnWhoStartedIt)
     settle();
     EXPECT_EQ(message().text, "Success : Recalculating Period 3");
 
-    run("select pg_advisory_lock(CostingLocks(), 2)");
+    run("begin; select from CostingRuns where Marker = 2 for update");
     proceed(open(IN_RECALCULATE));
     EXPECT_THAT(message().text, StartsWith("Failed : Roll Up Standard Cost process is running."));
 }
@@ -167,6 +167,13 @@ TEST_F(RecalculationWindow, ARunWhoseConnectionIsLostSaysSoOnce)
     run("commit");
     expectEnded(window);
     EXPECT_EQ(db::scalar<int>("select IN_RecalculateInProcess()"), 0);
+}
+
+TEST_F(RecalculationWindow, WithoutAStarterStampedTheRefusalNamesNone)
+{
+    run("begin; select from CostingRuns where Marker = 2 for update");
+    proceed(open(IN_RECALCULATE));
+    EXPECT_EQ(message().text, "Failed : Roll Up Standard Cost process is running.");
 }
 
 TEST_F(RecalculationWindow, ItsFindingsAreCountedListedAndPrinted)

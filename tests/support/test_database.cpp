@@ -52,7 +52,10 @@ db::Target TestDatabase::target() const
 
 void TestDatabase::configure(std::string_view key, const Value& value)
 {
-    SETCONFIG(key, value);
+    // As the owner: whoever is signed on may be a clerk, who may not change the company's settings.
+    otherUser_.run(sql("insert into QWConfig (Config, Scope, ScopeID, Setting) values ({}, 'G', 'G', {}) "
+                       "on conflict (Config, Scope, ScopeID) do update set Setting = excluded.Setting",
+                       key, value.text()));
 }
 
 void TestDatabase::grant(std::string_view login, std::string_view key, std::uint32_t mask)

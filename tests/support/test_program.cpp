@@ -2,6 +2,7 @@
 
 #include "platform/db/schema.h"
 #include "platform/runtime/qt/look.h"
+#include "stkbas/library.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -59,6 +60,7 @@ void createTemplates(const host::PrivateServer& server)
         db::Connection empty{server.target("empty")};
         db::installSchema(empty);
     }
+    installWindowWrites(server.target("empty"));
     owner.runScript("create database demo template empty");
     db::Connection{server.target("empty")}.runScript("call AddLogin('ADMIN', 'Administrator', 3)");
     db::Connection demo{server.target("demo")};

@@ -17,6 +17,20 @@ void ERRORCLASS::report(const Failure& failure)
     message(failure.text, failure.caption, failure.icon);
 }
 
+namespace {
+
+constexpr std::string_view InsufficientPrivilege = "42501";
+
+/// Row security's refusal in the user's words; a routine that refuses a caller has its own.
+std::string withoutTheRight(const std::string& serverText)
+{
+    return serverText.starts_with("new row violates row-level security")
+               ? "You do not have the right to do this.|A supervisor can grant it."
+               : serverText;
+}
+
+} // namespace
+
 bool attempt(const std::function<void()>& work, const std::string& caption, const RefusalStyle& style)
 {
     // Shown only after the handler is left: a thread cannot suspend inside one.
@@ -32,6 +46,10 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
         else if (error.isLost())
             failure = {
                 .caption = "Connection Lost", .text = error.what(), .state = error.state, .detail = error.detail};
+        // A missing privilege is a fault of the installation; a missing right is the user's to know.
+        else if (error.state == InsufficientPrivilege &&
+                 !std::string_view{error.what()}.starts_with("permission denied"))
+            failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
         else
             failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
         failure.state = error.state;

@@ -94,6 +94,8 @@ public:
     bool sortsBy(const Field& field) const;
     const std::string& searchText() const { return search_; }
     bool usesLocator() const { return usesLocator_; }
+    /// What editedBy() was given, or nothing.
+    const std::function<void()>& form() const { return form_; }
     /// The button that carries an action, or null.
     Button* buttonFor(Request request) const;
     void restoreLayout();

@@ -109,6 +109,7 @@ Error errorOf(const PGresult* result)
     Error error{primary.empty() ? oneMessage(PQresultErrorMessage(result)) : primary};
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
+    error.constraint = part(PG_DIAG_CONSTRAINT_NAME);
     error.detail = part(PG_DIAG_MESSAGE_DETAIL);
     return error;
 }

@@ -25,6 +25,7 @@ struct Error : std::runtime_error {
 
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;
+    std::string constraint;
     std::string detail; ///< of a lost connection, what the driver said
 };
 

@@ -33,6 +33,21 @@ void use(Target target)
     signOn = std::make_shared<SignOn>(SignOn{std::move(target)});
 }
 
+ScopedUse::ScopedUse(Target target) : previous_{signOn}
+{
+    use(std::move(target));
+}
+
+ScopedUse::~ScopedUse()
+{
+    // Its connection ends with it.
+    if (own->madeFor == signOn) {
+        own->connection.reset();
+        own->madeFor.reset();
+    }
+    signOn = std::static_pointer_cast<SignOn>(previous_);
+}
+
 Connection& connection()
 {
     if (!signOn)

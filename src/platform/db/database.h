@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 
+#include <memory>
 #include <tuple>
 
 /// Statements on the current thread's connection.
@@ -13,6 +14,18 @@ namespace stkbas::db {
 
 /// Names the database of every thread from now on.
 void use(Target target);
+
+/// Names another database while it lives, and then the one named before. The connection that the current thread
+/// made to it is closed.
+class ScopedUse {
+public:
+    explicit ScopedUse(Target target);
+    ScopedUse(const ScopedUse&) = delete;
+    ~ScopedUse();
+
+private:
+    std::shared_ptr<void> previous_;
+};
 Connection& connection();
 bool inTransaction();
 

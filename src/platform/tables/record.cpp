@@ -15,6 +15,7 @@ constexpr std::string_view ForeignKeyViolation = "23503";
 constexpr std::string_view UniqueViolation = "23505";
 constexpr std::string_view CheckViolation = "23514";
 constexpr std::string_view NumericOutOfRange = "22003";
+constexpr std::string_view InsufficientPrivilege = "42501";
 
 const TableInfo* tableNamed(std::string_view sqlName)
 {
@@ -146,7 +147,7 @@ void Record::update(const RecordValues& asRead)
             changes.push_back(sql("{} = {}", nameOf(field), stored(field)));
     }
     db::transaction([&] {
-        lockUnchanged(asRead);
+        lockUnchanged(asRead, "changed");
         if (!changes.empty())
             load(write(sql("update {} set {} where {} returning {}", source(), Sql::join(changes, ", "),
                            hasKey(keyOf(asRead)), columns()),
@@ -158,15 +159,22 @@ void Record::update(const RecordValues& asRead)
 void Record::remove(const RecordValues& asRead)
 {
     db::transaction([&] {
-        lockUnchanged(asRead);
+        lockUnchanged(asRead, "deleted");
         write(sql("delete from {} where {}", source(), hasKey(keyOf(asRead))), asRead, "deleted");
     });
 }
 
-void Record::lockUnchanged(const RecordValues& asRead) const
+void Record::lockUnchanged(const RecordValues& asRead, std::string_view verb) const
 {
-    const db::Rows current =
+    db::Rows current =
         db::execute("select {} from {} where {} for no key update", columns(), source(), hasKey(keyOf(asRead)));
+    if (current.size() == 0) {
+        // Row security keeps a lock from a row that the login may not change. Deleting it needs no lock.
+        current = db::execute("select {} from {} where {}", columns(), source(), hasKey(keyOf(asRead)));
+        if (current.size() > 0 &&
+            !(verb == "deleted" && db::scalar<bool>("select MayWrite({}, 'd')", lower(table_.sqlName))))
+            throw WriteRefused{withoutTheRight(asRead, verb)};
+    }
     if (current.size() == 0)
         throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(asRead))};
     for (std::size_t at = 0; at < fields_.size(); ++at) {
@@ -182,14 +190,28 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
 {
     try {
         db::Rows written = db::connection().run(statement);
+        // Row security hides a row from a delete that the login may not make. One deleted without a lock (see
+        // lockUnchanged) may have gone meanwhile, or come again.
+        if (written.affected() == 0 && verb == "deleted") {
+            if (!db::exists("select from {} where {}", source(), hasKey(keyOf(row))))
+                throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(row))};
+            if (db::scalar<bool>(
+                    "select relrowsecurity and not MayWrite(relname, 'd') from pg_class where oid = {}::regclass",
+                    lower(table_.sqlName)))
+                throw WriteRefused{withoutTheRight(row, verb)};
+            throw WriteRefused{fmt::format("{} was changed by another user.\nNothing was written.", describe(row))};
+        }
         if (written.affected() == 0)
             throw WriteRefused{fmt::format("{} could not be written.", describe(row))};
         return written;
     } catch (const db::Error& error) {
-        const std::string key = enclosedBy(error.detail, ")=(", ")");
+        const auto [parent, key] = violated(error, row);
         if (error.state == UniqueViolation)
             throw WriteRefused{fmt::format("The {} \"{}\" already exists.", nounOf(error.table), key)};
-        if (const auto parent = enclosedBy(error.detail, "not present in table \"", "\""); !parent.empty())
+        // Row security's refusal, not a privilege that the installation lacks.
+        if (error.state == InsufficientPrivilege && !std::string_view{error.what()}.starts_with("permission denied"))
+            throw WriteRefused{withoutTheRight(row, verb)};
+        if (!parent.empty())
             throw WriteRefused{missingRow(parent, key)};
         if (error.state == ForeignKeyViolation)
             throw WriteRefused{
@@ -269,6 +291,30 @@ Sql Record::hasKey(const std::vector<Value>& key) const
 std::string Record::describe(const RecordValues& values) const
 {
     return fmt::format("The {} \"{}\"", table_.noun, keyText(values));
+}
+
+std::pair<std::string, std::string> Record::violated(const db::Error& error, const RecordValues& row) const
+{
+    if (!error.detail.empty() || error.constraint.empty())
+        return {enclosedBy(error.detail, "not present in table \"", "\""), enclosedBy(error.detail, ")=(", ")")};
+    // Row security keeps the server from telling the values, so they are the row's own, found by the constraint's
+    // name as the server gives it. The transaction has failed, so nothing can be asked.
+    const bool missingParent = std::string_view{error.what()}.starts_with("insert or update");
+    for (std::size_t at = 0; at < fields_.size(); ++at) {
+        const ColumnInfo& column = *fields_[at]->column();
+        const std::string named = lower(fmt::format("{}_{}_", error.table, column.name));
+        if (missingParent && error.constraint == named + "fkey")
+            return {std::string{column.references}, row[at].text()};
+        if (!missingParent && error.constraint == named + "key")
+            return {"", row[at].text()};
+    }
+    return {"", missingParent ? "" : keyText(row)};
+}
+
+std::string Record::withoutTheRight(const RecordValues& values, std::string_view verb) const
+{
+    return fmt::format("{} cannot be {}: you do not have the right to.\nA supervisor can grant it.", describe(values),
+                       verb);
 }
 
 std::string Record::keyText(const RecordValues& values) const

@@ -87,7 +87,10 @@ private:
     std::vector<Value> keyOf(const RecordValues& values) const;
     Sql hasKey(const std::vector<Value>& key) const;
     std::string describe(const RecordValues& values) const;
-    void lockUnchanged(const RecordValues& asRead) const;
+    void lockUnchanged(const RecordValues& asRead, std::string_view verb) const;
+    std::string withoutTheRight(const RecordValues& values, std::string_view verb) const;
+    /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for.
+    std::pair<std::string, std::string> violated(const db::Error& error, const RecordValues& row) const;
     db::Rows write(const Sql& statement, const RecordValues& row, std::string_view verb) const;
 
     const TableInfo& table_;

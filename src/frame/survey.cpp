@@ -1,0 +1,186 @@
+#include "frame/survey.h"
+
+#include "frame/procedure.h"
+#include "platform/db/database.h"
+#include "platform/values/text.h"
+#include "stkbas/catalogue.h"
+#include "stkbas/library.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+
+namespace stkbas {
+namespace {
+
+WriteSurveyor* surveying = nullptr;
+
+constexpr char RoutineCall = 'x';
+
+/// Deeper than any chain of windows that hand rows on, and short of a loop.
+constexpr std::size_t MaxDepth = 8;
+
+char operationOf(Request request)
+{
+    switch (request) {
+    case RequestInsert: return 'i';
+    case RequestChange: return 'u';
+    case RequestDelete: return 'd';
+    default: return '*';
+    }
+}
+
+/// Adds bits to those already needed of a key, or the key.
+void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::string& key, RightsMask bits)
+{
+    const auto found = std::ranges::find(needs, key, &std::pair<std::string, RightsMask>::first);
+    if (found == needs.end())
+        needs.emplace_back(key, bits);
+    else
+        found->second |= bits;
+}
+
+} // namespace
+
+WriteSurveyor* WriteSurveyor::active()
+{
+    return surveying;
+}
+
+RightsMask WriteSurveyor::bitsGuarding(const Procedure& procedure, const Guarded* control)
+{
+    RightsMask bits = 0;
+    for (RightsMask bit = 1; const Right& right : procedure.rights_) {
+        bit <<= 1U;
+        for (const Guard* guard : {&right.guard, &right.alsoGuards}) {
+            for (const auto* guarded : {&guard->hidden, &guard->disabled}) {
+                if (std::ranges::find(*guarded, control) != guarded->end())
+                    bits |= bit;
+            }
+        }
+    }
+    return bits;
+}
+
+void WriteSurveyor::visit(const std::string& name, const std::function<void()>& procedure, Request request, Way way)
+{
+    if (ways_.size() >= MaxDepth)
+        return;
+    way.operation = ways_.empty() ? '*' : way.operation;
+    ways_.push_back(std::move(way));
+    picked_.clear();
+    try {
+        call(request, procedure);
+    } catch (const std::exception& error) {
+        survey_.failures.push_back(name + ": " + error.what());
+    }
+    ways_.pop_back();
+}
+
+void WriteSurveyor::take(Procedure& procedure)
+{
+    Way here = ways_.back();
+    here.route += (here.route.empty() ? "" : ">") + procedure.name();
+    if (procedure.rightsKey_)
+        need(here.needs, *procedure.rightsKey_, 1);
+    // A procedure that opens a form on the row that the user picks needs what the pick needed.
+    for (const auto& [key, bits] : std::exchange(picked_, {}))
+        need(here.needs, key, bits);
+    if (procedure.request() == RequestSelect) {
+        picked_ = here.needs;
+        procedure.close(ResponseCompleted);
+    }
+
+    std::string seen = fmt::format("{} {}", procedure.name(), here.operation);
+    for (const auto& [key, bits] : here.needs)
+        seen += fmt::format(" {}:{}", key, bits);
+    if (!visited_.insert(seen).second)
+        return;
+
+    std::vector<const TableInfo*> tables = procedure.alsoWrites_;
+    if (const TableInfo* own = procedure.ownTable())
+        tables.push_back(own);
+    for (const TableInfo* table : tables) {
+        if (!table->isView)
+            survey_.writes.insert(
+                {lower(table->sqlName), table == procedure.ownTable() ? here.operation : '*', here.route, here.needs});
+    }
+
+    const auto onward = [&](const Guarded* control, char operation) {
+        Way next = here;
+        next.operation = operation;
+        if (procedure.rightsKey_)
+            need(next.needs, *procedure.rightsKey_, bitsGuarding(procedure, control));
+        return next;
+    };
+    for (const auto& [button, routine] : procedure.calls_) {
+        const Way by = onward(button, RoutineCall);
+        survey_.writes.insert({lower(routine), RoutineCall, by.route, by.needs});
+    }
+    for (const auto& list : procedure.lists()) {
+        if (!list->form())
+            continue;
+        for (const Request request : {RequestInsert, RequestChange, RequestDelete}) {
+            if (const Button* button = list->buttonFor(request))
+                visit(procedure.name(), list->form(), request, onward(button, operationOf(request)));
+        }
+    }
+    for (const auto& [button, opened] : procedure.opened_)
+        visit(procedure.name(), opened, RequestNone, onward(button, '*'));
+}
+
+WriteSurvey surveyWrites()
+{
+    WriteSurveyor surveyor;
+    surveying = &surveyor;
+    for (const Export& entry : allExports()) {
+        if (entry.open && entry.menu != Menu::None)
+            surveyor.visit(entry.name, entry.open, entry.request, {});
+    }
+    // The suite's other modules call the rest by name, under rights of their own. Those count only for a table that
+    // no menu leads to, which they leave as the windows of this module find it.
+    std::set<std::string> reached;
+    for (const TableWrite& write : surveyor.survey_.writes)
+        reached.insert(write.table);
+    const std::set<TableWrite> fromMenus = std::exchange(surveyor.survey_.writes, {});
+    for (const Export& entry : allExports()) {
+        if (entry.open && entry.menu == Menu::None)
+            surveyor.visit(entry.name, entry.open, entry.request, {});
+    }
+    std::erase_if(surveyor.survey_.writes, [&](const TableWrite& write) { return reached.contains(write.table); });
+    surveyor.survey_.writes.insert(fromMenus.begin(), fromMenus.end());
+    surveying = nullptr;
+    return std::move(surveyor.survey_);
+}
+
+void installWindowWrites(const db::Target& owner)
+{
+    WriteSurvey survey;
+    {
+        const db::ScopedUse reading{owner};
+        survey = surveyWrites();
+    }
+    if (!survey.failures.empty())
+        throw db::Error{"Cannot tell which tables these windows write: " +
+                        fmt::format("{}", fmt::join(survey.failures, "; "))};
+    db::Connection connection{owner};
+    connection.transaction([&] {
+        int way = 0;
+        for (const TableWrite& write : survey.writes) {
+            ++way;
+            const auto store = [&](const std::string& key, RightsMask required) {
+                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) "
+                                   "values ({}, {}, {}, {}, {}, {})",
+                                   way, write.table, std::string{write.operation}, write.route, key,
+                                   static_cast<std::int64_t>(required)));
+            };
+            if (write.needs.empty())
+                store("", 0);
+            for (const auto& [key, required] : write.needs)
+                store(key, required);
+        }
+        connection.runScript("call ApplyWindowRights()");
+    });
+}
+
+} // namespace stkbas

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/access/rights.h"
+#include "platform/db/connection.h"
+#include "stkbas/request.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+/// Which window writes which table, read out of the procedures themselves: the server lets a login write a table only
+/// under the rights of a window that writes it, so this must never be kept by hand.
+///
+/// Every exported procedure is set up as if it were opened, and whatever it hands rows to (the form of a list, the
+/// windows its buttons open) after it; none opens a window. A form writes its own row, and any window writes the
+/// tables that its writes() names and runs the routines that its calls() names. A pick is taken to succeed, so that
+/// what opens on the picked row is surveyed too, with the selector's rights. What a login must hold to get there is
+/// gathered on the way: Access of each window that has rights, and the rights that guard the buttons pressed.
+namespace stkbas {
+
+class Guarded;
+class Procedure;
+
+/// One way to write a table, or to call a routine that writes as the owner. A route without any rights leaves it to
+/// everyone.
+struct TableWrite {
+    /// A table, or a routine.
+    std::string table;
+    /// 'i', 'u' or 'd', or '*' for any of them; 'x' for a routine.
+    char operation;
+    /// The windows passed through, from the menu's, joined by ">".
+    std::string route;
+    /// For each rights key on the way, the bits that the login must all hold.
+    std::vector<std::pair<std::string, RightsMask>> needs;
+
+    auto operator<=>(const TableWrite&) const = default;
+};
+
+struct WriteSurvey {
+    std::set<TableWrite> writes;
+    /// Procedures that could not be set up, with what went wrong.
+    std::vector<std::string> failures;
+};
+
+WriteSurvey surveyWrites();
+
+/// Set while procedures are surveyed, for Procedure::prepare().
+class WriteSurveyor {
+public:
+    static WriteSurveyor* active();
+    void take(Procedure& procedure);
+
+private:
+    friend WriteSurvey surveyWrites();
+    struct Way {
+        char operation;
+        std::string route;
+        std::vector<std::pair<std::string, RightsMask>> needs;
+    };
+
+    void visit(const std::string& name, const std::function<void()>& procedure, Request request, Way way);
+    static RightsMask bitsGuarding(const Procedure& procedure, const Guarded* control);
+
+    WriteSurvey survey_;
+    std::vector<Way> ways_;
+    std::set<std::string> visited_;
+    std::vector<std::pair<std::string, RightsMask>> picked_;
+};
+
+} // namespace stkbas
