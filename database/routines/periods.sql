@@ -182,6 +182,11 @@ execute function ForgetChangedLineCosts();
 create trigger forget_costs_of_removed after delete on INTransDtl referencing old table as removed
 for each statement execute function ForgetRemovedLineCosts();
 
+-- A line entered after a recalculation, on a back-dated document or on one that was costed, changes what the other
+-- lines of its items cost, as one that goes does.
+create trigger forget_costs_of_added after insert on INTransDtl referencing new table as added
+for each statement execute function ForgetAddedLineCosts();
+
 create trigger forget_costs after update of LotID, ItemID, Qty on INTransLot for each row
 when ((old.LotID, old.ItemID, old.Qty) <> (new.LotID, new.ItemID, new.Qty))
 execute function ForgetChangedLineCosts();

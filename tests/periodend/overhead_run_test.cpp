@@ -157,6 +157,9 @@ TEST_F(OverheadRun, ARecalculationThatCannotStartIsSaidToHaveFailed)
         const auto window = process();
         EXPECT_THAT(told(), EndsWith(fmt::format("|Recalculating FAILED : {} process is running", obstacle)));
         expectEnded(window);
+        // The adjustments stay, and the receipts that they add to wait for a recalculation before the next run.
+        otherUser().run(sql("select pg_advisory_unlock(CostingLocks(), {}::integer)", lock));
+        run("select IN_Recalculate(3, '2026-03-31', '23:59:59', 0, 1, 1)");
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(Posting, WhatCannotBeBookedStaysUnpostedAndIsListed)
     const int changed = enter({{{Receipt, "LIFO", 1, 100}}});
     recalculate();
     db::execute("update INTransDtl set NetAmt = 120 where Sys = {}", changed);
-    enter({{{Shipment, "AVG", 1}}}); // not costed yet
+    enter({{{Shipment, "LIFO", 1}}}); // not costed yet
     post();
 
     EXPECT_THAT(posted(), ElementsAre("D1", "D2"));
@@ -86,6 +86,7 @@ TEST_F(Posting, WhatCannotBeBookedStaysUnpostedAndIsListed)
 
 struct Change {
     const char* change;
+    const char* shipped; ///< what the shipment costs once it is recalculated
     const char* item = "AVG";
     const char* before = "select";
 };
@@ -104,10 +105,11 @@ protected:
     }
 };
 
-// Receipts of 10 at 100 and 10 at 300 make a shipment of 10 cost 2,000. Then the second receipt changes or goes.
+// Receipts of 10 at 100 and 10 at 300 make a shipment of 10 cost 2,000. Then the second receipt changes or goes, or
+// gets another line, or another receipt is entered before the shipment.
 TEST_P(PostingAfterAChange, LeavesTheOtherDocumentsUnpostedUntilTheyAreRecalculated)
 {
-    const auto& [change, item, before] = GetParam();
+    const auto& [change, shipped, item, before] = GetParam();
     const std::string lots = item == std::string_view{"LOT"} ? "L1:10" : "";
     enter({{{Receipt, item, 10, 1000, "A", lots}}, "2026-01-05"});
     enter({{{Receipt, item, 10, 3000, "A", lots}}, "2026-01-10"});
@@ -122,22 +124,35 @@ TEST_P(PostingAfterAChange, LeavesTheOtherDocumentsUnpostedUntilTheyAreRecalcula
     recalculate();
     post();
     EXPECT_THAT(posted(), Contains("D3"));
+    EXPECT_THAT(figures(sql("select Cost1 from INTransDtl where Sys = 3")), ElementsAre(shipped));
     EXPECT_EQ(stockAccount(), db::scalar<Decimal>("select sum(EndValue1) from vINItemBalance where PeriodID = 1"));
 }
 
+// A line of 10 at 300 more on the second receipt, and a receipt of 10 at 100 entered on the 12th.
+constexpr const char* AddedLine = R"(
+    insert into INTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, Qty, NetAmt)
+    values ('S', 2, 2, 1, 'AVG', 'A', 10, 3000))";
+constexpr const char* BackDatedReceipt = R"(
+    insert into INTransHdr (SiteID, Sys, EntityID, PeriodID, TrNo, TrType, TransCode, TrDate, TrTime, SuppID, Rate2,
+                            Approved)
+    values ('S', 4, 'ONE', 1, 'D4', 'T1', 1, '2026-01-12', '12:00', 'V', 0.5, 1);
+    insert into INTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, Qty, NetAmt)
+    values ('S', 4, 1, 1, 'AVG', 'A', 10, 1000))";
+
 INSTANTIATE_TEST_SUITE_P(Stories, PostingAfterAChange,
-                         testing::Values(Change{"update INTransHdr set Void_ = 1 where Sys = 2"},
-                                         Change{"update INTransHdr set Void_ = 0 where Sys = 2", "AVG",
+                         testing::Values(Change{"update INTransHdr set Void_ = 1 where Sys = 2", "1000"},
+                                         Change{"update INTransHdr set Void_ = 0 where Sys = 2", "2000", "AVG",
                                                 "update INTransHdr set Void_ = 1 where Sys = 2"},
-                                         Change{"delete from INTransHdr where Sys = 2"},
-                                         Change{"delete from INTransDtl where Sys = 2"},
-                                         Change{"update INTransDtl set Qty = 5 where Sys = 2"},
-                                         Change{"update INTransDtl set NetAmt = 1000 where Sys = 2"},
-                                         Change{"update INTransDtl set ItemID = 'FIFO' where Sys = 2"},
-                                         Change{"update INTransDtl set LocationID = 'B' where Sys = 2"},
-                                         Change{"update INTransLot set LotID = 'L2' where Sys = 2", "LOT"},
-                                         Change{"update INTransLot set Qty = 4 where Sys = 2", "LOT"},
-                                         Change{"update INItemPeriodLog set LastRecalc = null"}));
+                                         Change{"delete from INTransHdr where Sys = 2", "1000"},
+                                         Change{"delete from INTransDtl where Sys = 2", "1000"},
+                                         Change{"update INTransDtl set Qty = 5 where Sys = 2", "2666.6667"},
+                                         Change{"update INTransDtl set NetAmt = 1000 where Sys = 2", "1000"},
+                                         Change{"update INTransDtl set ItemID = 'FIFO' where Sys = 2", "1000"},
+                                         Change{"update INTransDtl set LocationID = 'B' where Sys = 2", "1000"},
+                                         Change{"update INTransLot set LotID = 'L2' where Sys = 2", "2000", "LOT"},
+                                         Change{"update INTransLot set Qty = 4 where Sys = 2", "2000", "LOT"},
+                                         Change{"update INItemPeriodLog set LastRecalc = null", "2000"},
+                                         Change{AddedLine, "2333.3333"}, Change{BackDatedReceipt, "1666.6667"}));
 
 TEST_F(Posting, OnlyApprovedDocumentsOfTheRangeAndOfTheLoginsTypesArePosted)
 {
