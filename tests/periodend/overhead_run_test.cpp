@@ -151,14 +151,14 @@ TEST_F(OverheadRun, AFailedStepEndsTheRunWithoutAWordOfSuccess)
 
 TEST_F(OverheadRun, ARecalculationThatCannotStartIsSaidToHaveFailed)
 {
-    otherUser().runScript("begin");
     for (const auto& [lock, obstacle] : {std::pair{1, "Another recalculate"}, {2, "Roll Up Standard Cost"}}) {
+        otherUser().runScript("begin");
         otherUser().run(sql("select from CostingRuns where Marker = {} for update", lock));
         const auto window = process();
         EXPECT_THAT(told(), EndsWith(fmt::format("|Recalculating FAILED : {} process is running", obstacle)));
         expectEnded(window);
         // The adjustments stay, and the receipts that they add to wait for a recalculation before the next run.
-        otherUser().run(sql("select pg_advisory_unlock(CostingLocks(), {}::integer)", lock));
+        otherUser().runScript("rollback");
         run("select IN_Recalculate(3, '2026-03-31', '23:59:59', 0, 1, 1)");
     }
 }
