@@ -78,9 +78,10 @@ declare
     v_table text;
 begin
     delete from WindowWrites where TableName = any (v_setup) and RightsKey = '';
-    for v_table in select t.Name from (select TableName from WindowWrites union select unnest(v_setup)) t (Name)
-                   join pg_class c on c.oid = to_regclass(t.Name)
-                   where not c.relrowsecurity loop
+    -- Every table: one that no window writes is written by the routines that act as the owner, or by a supervisor.
+    for v_table in select c.relname from pg_class c
+                   where c.relnamespace = 'dba'::regnamespace and c.relkind in ('r', 'p') and not c.relrowsecurity
+                     and c.relname not in ('windowwrites', 'costingruns') loop
         execute format('alter table %I enable row level security', v_table);
         execute format('create policy everyone_reads on %I for select using (true)', v_table);
         -- A subquery is asked once for a statement, and not again for each row.

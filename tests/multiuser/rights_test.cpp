@@ -37,7 +37,8 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
                    "insert into GLBatch (BatchID) values ('OWN'); insert into GLBatchUsers values ('BUDI', 'OWN');"
                    "insert into QWTrTypeUsers values ('BUDI', 'PB-NJ'); insert into AccessRights values ('BUDI', 'X')");
     const auto before = everythingGranted();
-    const char* const business[] = {"QWConfig", "QWSetup", "INItemExtFiles", "INItem", "INPriceList", "QWEntity"};
+    const char* const business[] = {"QWConfig", "QWSetup", "INItemExtFiles", "INItem",   "INPriceList", "QWEntity",
+                                    "QWSite",   "GLBatch", "QWTrType",       "QWPeriod", "GLTrHdr",     "GLTrDtl"};
     const auto businessRows = [&] {
         std::vector<std::string> rows;
         for (const char* table : business)
@@ -61,10 +62,6 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         {"alter table Logins disable row level security", "must be owner"},
         {"drop policy supervisors_write on Logins", "must be owner"},
         {"alter function IsSupervisor() reset search_path", "must be owner"},
-        // A link that followed its master's new name would be a link to whatever he pleased.
-        {"update QWSite set SiteID = 'NEW' where SiteID = 'OWN'", "Only a supervisor"},
-        {"update GLBatch set BatchID = 'NEW' where BatchID = 'OWN'", "Only a supervisor"},
-        {"update QWTrType set TrType = 'NEW' where TrType = 'PB-NJ'", "Only a supervisor"},
         // Becoming someone else.
         {"call AddLogin('ACCOMPLICE', '', 3)", "permission denied"},
         {"call AddLogin('DEWI', '', 3, 'known')", "permission denied"},
@@ -86,6 +83,10 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         {"insert into QWConfig (Config, Setting) values ('IN_QtyFormat', '2')", "row-level security"},
         {"insert into QW_PrintButtonReportFile (ReportID, ReportFile) values ('1', 'trap')", "row-level security"},
         {"insert into PreservedValues (LoginID, Module, Section, Entry) values ('DEWI', 'IN', 'S', 'E')", "row-level"},
+        // Writing what only the routines that act as the owner write: journals, periods, the recalculation's findings.
+        {"insert into GLTrHdr (JournalNo, EntityID, PeriodID) values ('FORGED', 'NIAGA', 3)", "row-level security"},
+        {"insert into QWPeriod values (99, '', '2027-01-01', '2027-01-31')", "row-level security"},
+        {"insert into INTroubleRecalc (PeriodID, TRNo) values (3, 'FORGED')", "row-level security"},
         // Running what no window of his runs, or in another login's name.
         {"call IN_CountStock('KW-MUG-01', 3)", "You do not have the right"},
         {"call INCreate_TransferBalance(3)", "You do not have the right"},
@@ -101,7 +102,11 @@ TEST_F(RogueClerk, CannotGrantHimselfAnything)
         "update LoginSites set SiteID = 'SBY'; update LoginEntities set EntityID = 'KARYA';"
         "update QWTrTypeUsers set LoginID = 'BUDI'; update GLBatchUsers set LoginID = 'BUDI';"
         "update QWConfig set Setting = 'trap'; delete from QWSetup; update INItemExtFiles set EXENAME = 'trap';"
-        "delete from INItem; delete from INPriceList; update QWEntity set EntityID = 'NEW' where EntityID = 'OWN'");
+        "delete from INItem; delete from INPriceList; update QWEntity set EntityID = 'NEW' where EntityID = 'OWN';"
+        // A link that followed its master's new name would be a link to whatever he pleased.
+        "update QWSite set SiteID = 'NEW' where SiteID = 'OWN'; update GLBatch set BatchID = 'NEW' where BatchID = 'OWN';"
+        "update QWTrType set TrType = 'NEW' where TrType = 'PB-NJ';"
+        "update QWPeriod set IN_Status = 2; delete from GLTrDtl; update GLTrHdr set JournalNo = 'FORGED'");
     EXPECT_EQ(everythingGranted(), before);
     EXPECT_EQ(businessRows(), businessBefore);
 
