@@ -53,6 +53,7 @@ language plpgsql as $$
 declare
     v_target INSalesTarget;
 begin
+    perform RequireCaller('IN_SalesTargetItemBatchInsert');
     call IN_HoldUnallocatedTarget(p_sys);
     if p_amount <= 0 then
         return 'No amount';
@@ -173,6 +174,7 @@ language plpgsql set work_mem = '64MB' as $$
 declare
     v_total numeric;
 begin
+    perform RequireCaller('IN_SalesTargetPercentage');
     call IN_HoldUnconfirmedTarget(p_sys);
     call IN_HoldUnallocatedTarget(p_sys);
     select coalesce(sum(TargetAmount), 0) into v_total from INSalesTargetItem where Sys = p_sys;
@@ -219,6 +221,7 @@ end $$;
 create procedure IN_UnallocateSalesTarget(p_sys integer)
 language plpgsql as $$
 begin
+    perform RequireCaller('IN_UnallocateSalesTarget');
     call IN_HoldUnconfirmedTarget(p_sys);
     delete from INSalesTargetCustomer where Sys = p_sys;
     delete from INSalesTargetByItemBySalesRepCustomer where Sys = p_sys;

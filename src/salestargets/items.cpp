@@ -143,6 +143,7 @@ void FINSALESTARGETITEM()
 void FINSALESTARGETITEMBATCH()
 {
     DialogProcedure<SalesTargetBatchDialog> dialog{"FINSalesTargetItemBatch"};
+    dialog.calls({"IN_SalesTargetItemBatchInsert"});
     auto& w = dialog.window();
     dialog.checks({[&] { return w.amount.get() > 0 ? LevelOk : stayOn(w.LOC_TARGETAMOUNT); }});
     dialog.onOk([&] {

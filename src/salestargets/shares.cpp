@@ -32,6 +32,7 @@ public:
             .rowNeededBy(w.CUSTOMER);
         keepsTotals(*this, shares_, [this] { readTotals(); });
         handles(w.UNALLOCATED, {this, &TargetShares::toggleAllocation});
+        calls(&w.UNALLOCATED, {"IN_SalesTargetPercentage", "IN_UnallocateSalesTarget"});
         opens(w.ITEM, FSALESTARGETDETAILBYITEM);
         opens(w.CUSTOMER, FSALESTARGETDETAILBYCUST);
         always([this] { offerActions(); });
