@@ -1,6 +1,7 @@
 #include "resources/windows/periodend/exception_log.h"
 
 #include "periodend/process.h"
+#include "records/period_end.h"
 #include "stkbas/periodend.h"
 
 namespace stkbas {
@@ -9,6 +10,7 @@ void IN_EXCEPTIONLOG()
 {
     DialogProcedure<ExceptionLogDialog> dialog{"IN_ExceptionLog"};
     auto& w = dialog.window();
+    dialog.writes(QWE2); // the lines of its session, which it gathers and clears
     w.date1 = Date::today();
     w.date2 = Date::today();
     dialog.onOk(singlePass([&] {

@@ -3,6 +3,7 @@
 #include "periodend/process.h"
 #include "periodend/routines.h"
 #include "records/ledger.h"
+#include "records/period_end.h"
 #include "records/suite.h"
 #include "stkbas/codes.h"
 #include "stkbas/periodend.h"
@@ -142,6 +143,7 @@ public:
         fills(w.LOC_BATCH, GLB2->BatchID, GLB2->Description)
             .where(sql("GLB2.BatchID in (select BatchID from GLBatchUsers where LoginID = {})", GLO->CurrentLogin));
         calls({"IN_BatchPosting"});
+        writes(QWTPT); // the run's list of documents, which the window clears
         onOk(singlePass({this, &BatchPosting::postRange}));
     }
 

@@ -1,9 +1,12 @@
 #include "pricing/audit.h"
 
+#include "records/suite.h"
+
 namespace stkbas {
 
 void audits(FormFrame& form, AuditText text)
 {
+    form.writes(QWEL);
     form.afterWrite([&form, text = std::move(text)] {
         if (form.inserting())
             return;

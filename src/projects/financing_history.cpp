@@ -22,6 +22,7 @@ public:
     FinancingHistory() : ListProcedure{"QWProjects_PFHistory"}
     {
         w.project = fmt::format("{} ( {} ) ", QWP2->ProjectID, QWP2->Description);
+        writes(QWPF); // the lines of its session, which it gathers and clears
         onOpen([this] { goOnAfter([this] { fill(); }); });
         rows(w.LIST, QWPF).where([this] { return ownRows(); }).sortChoices(everyColumnOf(w.LIST)).afterRead([this] {
             goOnAfter([this] { addUp(); });

@@ -41,7 +41,9 @@ public:
     Project() : FormProcedure{"fProjects", QWP2}
     {
         guardByRights();
-        writes(INL, GLC8, INI27); // a project's own location and cost centre, which saving and deleting it mend
+        // A project's own location and cost centre, which saving and deleting it mend, and the line that logs its
+        // close.
+        writes(INL, GLC8, INI27, QWEL);
         primes(setDefaults);
         stampsRegister(*this, QWP2->Added_by, QWP2->RegisterDate);
         onOpen({this, &Project::lockWhatOthersRelyOn});
