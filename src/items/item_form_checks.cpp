@@ -133,8 +133,10 @@ Level ItemForm::fetchAutomaticId()
 
     std::string id;
     const bool fetched = attempt([&] {
-        id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
-                                     GLO->CurrentSiteID, Sql::join(arguments, ", "));
+        db::transaction([&] {
+            id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
+                                         GLO->CurrentSiteID, Sql::join(arguments, ", "));
+        });
     });
     const bool tooLong = std::cmp_greater(characterCount(id), INI26->ItemID.type().size);
     if (!id.empty() && !tooLong) {

@@ -16,8 +16,10 @@ void IN_EXCEPTIONLOG()
     dialog.onOk(singlePass([&] {
         int session = 0;
         std::ignore = attempt([&] {
-            session = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", w.date1, w.date2,
-                                      GLO->CurrentLogin);
+            db::transaction([&] {
+                session = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", w.date1, w.date2,
+                                          GLO->CurrentLogin);
+            });
         });
         BROWSEIN_QWEXCEPTIONLOG(session);
         db::execute("delete from QWTempExceptionLog where SessionID = {}", session);

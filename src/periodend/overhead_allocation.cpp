@@ -50,7 +50,7 @@ private:
             TINSTDOVHNEGATIVERPT(GLO->CurrentPeriod.value().as<int>(), w.fromID, w.toID);
             return LevelStay;
         }
-        created_ = db::scalar<int>("select INProcess_BOPAllocation({}, {})", rules, negative);
+        db::transaction([&] { created_ = db::scalar<int>("select INProcess_BOPAllocation({}, {})", rules, negative); });
         return LevelOk;
     }
 

@@ -147,7 +147,11 @@ void FINSALESTARGETITEMBATCH()
     auto& w = dialog.window();
     dialog.checks({[&] { return w.amount.get() > 0 ? LevelOk : stayOn(w.LOC_TARGETAMOUNT); }});
     dialog.onOk([&] {
-        if (db::scalar<std::string>("select IN_SalesTargetItemBatchInsert({}, {})", INST->Sys, w.amount) != "Success")
+        std::string outcome;
+        db::transaction([&] {
+            outcome = db::scalar<std::string>("select IN_SalesTargetItemBatchInsert({}, {})", INST->Sys, w.amount);
+        });
+        if (outcome != "Success")
             return LevelStay;
         message("Success.", "Batch Insert", Icon::Information);
         return LevelOk;

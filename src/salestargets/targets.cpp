@@ -220,7 +220,9 @@ private:
     {
         int copied = 0;
         const auto callRoutine = [&] {
-            copied = db::scalar<int>("select IN_CopySalesTarget({}, {}, {})", INST->Sys, w.month, w.calendar);
+            db::transaction([&] {
+                copied = db::scalar<int>("select IN_CopySalesTarget({}, {}, {})", INST->Sys, w.month, w.calendar);
+            });
         };
         if (!attempt(callRoutine) || copied == 0)
             return refuse(w.TO_CALENDAR, "Failed to copy sales target !");

@@ -83,7 +83,8 @@ bool meansCollision(std::string_view state)
     return state == DeadlockDetected || state == SerializationFailure;
 }
 
-/// A statement that only reads, when it is run on its own, may be lost without a word of what it wrote.
+/// A statement that only reads, when it is run on its own, may be lost without a word of what it wrote. A select of a
+/// routine that writes is taken for one, so its caller runs it in a transaction of its own.
 bool onlyReads(const Sql& statement)
 {
     const std::string numbered = statement.numbered();
