@@ -19,8 +19,6 @@ void ERRORCLASS::report(const Failure& failure)
 
 namespace {
 
-constexpr std::string_view InsufficientPrivilege = "42501";
-
 /// Row security's refusal in the user's words; a routine that refuses a caller has its own.
 std::string withoutTheRight(const std::string& serverText)
 {
@@ -47,8 +45,7 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
             failure = {
                 .caption = "Connection Lost", .text = error.what(), .state = error.state, .detail = error.detail};
         // A missing privilege is a fault of the installation; a missing right is the user's to know.
-        else if (error.state == InsufficientPrivilege &&
-                 !std::string_view{error.what()}.starts_with("permission denied"))
+        else if (error.lacksRight())
             failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
         else
             failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};

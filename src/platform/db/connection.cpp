@@ -20,6 +20,7 @@ constexpr int MostTries = 10;
 constexpr std::string_view SerializationFailure = "40001";
 constexpr std::string_view DeadlockDetected = "40P01";
 constexpr std::string_view NumericOutOfRange = "22003";
+constexpr std::string_view InsufficientPrivilege = "42501";
 /// The class of SQLSTATEs under which our routines refuse in the user's words.
 constexpr std::string_view RefusalClass = "SK";
 constexpr std::string_view ConnectionClass = "08";
@@ -130,6 +131,11 @@ bool Error::isRefusal() const
 bool Error::isLost() const
 {
     return state.starts_with(ConnectionClass);
+}
+
+bool Error::lacksRight() const
+{
+    return state == InsufficientPrivilege && !std::string_view{what()}.starts_with("permission denied");
 }
 
 Rows::Rows(pg_result* result) : result_{result, PQclear} {}

@@ -22,6 +22,9 @@ struct Error : std::runtime_error {
     bool isRefusal() const;
     /// The connection went away, or could not be made. `what()` says in the user's words whether the work was done.
     bool isLost() const;
+    /// Row security, or a routine that checks its caller, refused the login a right that it does not hold. A
+    /// privilege that the installation lacks ("permission denied") is a fault, not this.
+    bool lacksRight() const;
 
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;

@@ -15,7 +15,6 @@ constexpr std::string_view ForeignKeyViolation = "23503";
 constexpr std::string_view UniqueViolation = "23505";
 constexpr std::string_view CheckViolation = "23514";
 constexpr std::string_view NumericOutOfRange = "22003";
-constexpr std::string_view InsufficientPrivilege = "42501";
 
 const TableInfo* tableNamed(std::string_view sqlName)
 {
@@ -171,8 +170,7 @@ void Record::lockUnchanged(const RecordValues& asRead, std::string_view verb) co
     if (current.size() == 0) {
         // Row security keeps a lock from a row that the login may not change. Deleting it needs no lock.
         current = db::execute("select {} from {} where {}", columns(), source(), hasKey(keyOf(asRead)));
-        if (current.size() > 0 &&
-            !(verb == "deleted" && db::scalar<bool>("select MayWrite({}, 'd')", lower(table_.sqlName))))
+        if (current.size() > 0 && !(verb == "deleted" && mayDelete()))
             throw WriteRefused{withoutTheRight(asRead, verb)};
     }
     if (current.size() == 0)
@@ -195,9 +193,7 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
         if (written.affected() == 0 && verb == "deleted") {
             if (!db::exists("select from {} where {}", source(), hasKey(keyOf(row))))
                 throw WriteRefused{fmt::format("{} was deleted by another user.\nNothing was written.", describe(row))};
-            if (db::scalar<bool>(
-                    "select relrowsecurity and not MayWrite(relname, 'd') from pg_class where oid = {}::regclass",
-                    lower(table_.sqlName)))
+            if (!mayDelete())
                 throw WriteRefused{withoutTheRight(row, verb)};
             throw WriteRefused{fmt::format("{} was changed by another user.\nNothing was written.", describe(row))};
         }
@@ -209,7 +205,7 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
         if (error.state == UniqueViolation)
             throw WriteRefused{fmt::format("The {} \"{}\" already exists.", nounOf(error.table), key)};
         // Row security's refusal, not a privilege that the installation lacks.
-        if (error.state == InsufficientPrivilege && !std::string_view{error.what()}.starts_with("permission denied"))
+        if (error.lacksRight())
             throw WriteRefused{withoutTheRight(row, verb)};
         if (!parent.empty())
             throw WriteRefused{missingRow(parent, key)};
@@ -309,6 +305,12 @@ std::pair<std::string, std::string> Record::violated(const db::Error& error, con
             return {"", row[at].text()};
     }
     return {"", missingParent ? "" : keyText(row)};
+}
+
+/// Whether the server lets the login delete rows of the table, under the rights of a window that deletes them.
+bool Record::mayDelete() const
+{
+    return db::scalar<bool>("select MayWrite({}, 'd')", lower(table_.sqlName));
 }
 
 std::string Record::withoutTheRight(const RecordValues& values, std::string_view verb) const

@@ -87,6 +87,7 @@ private:
     std::vector<Value> keyOf(const RecordValues& values) const;
     Sql hasKey(const std::vector<Value>& key) const;
     std::string describe(const RecordValues& values) const;
+    bool mayDelete() const;
     void lockUnchanged(const RecordValues& asRead, std::string_view verb) const;
     std::string withoutTheRight(const RecordValues& values, std::string_view verb) const;
     /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for.
