@@ -129,7 +129,7 @@ begin
 
     call ClearFindings(v_scope);
     call CountQuantities(v_scope);
-    call EnterRevaluations(v_scope);
+    call EnterRevaluations(v_scope, p_option);
     call CountLotQuantities(v_scope);
     v_posted := WriteLineCosts(v_scope, p_option, p_method, p_use_mf);
     call ReleaseRecostedDocuments(v_posted);

@@ -24,7 +24,6 @@ begin
 end $$;
 
 -- A document does not change in a closed period, and its change waits while a routine works on the period.
--- A posted one stays where its journal is.
 create function GuardDocumentPeriod() returns trigger
 language plpgsql as $$
 declare
@@ -34,26 +33,73 @@ begin
                     order by PeriodID for share loop
         call RefuseUnlessOpen(v_period.PeriodID, v_period.IN_Status);
     end loop;
-    if old.Posted = 1 and new.Posted = 1
-       and (old.PeriodID, old.EntityID, old.TrDate, old.Void_) <> (new.PeriodID, new.EntityID, new.TrDate, new.Void_)
-    then
-        raise exception '% is posted. Its period, entity and date cannot change, nor can it be voided.', old.TrNo
-            using errcode = 'SK001';
-    end if;
     return coalesce(new, old);
 end $$;
 
+-- Whether the statement comes from the routine that names itself so, acting as the owner. Anyone may set the marker,
+-- but a login cannot write as the owner.
+create function WrittenBy(p_routine text) returns boolean
+language sql stable as $$
+    select current_setting('stkbas.writer', true) = p_routine and has_schema_privilege(current_user, 'dba', 'create')
+$$;
+
+-- A posted document stays as its journal has it, whoever writes, the suite's other modules included: what its cost or
+-- its journal comes from does not change, and it is not deleted. Only unposting takes the posting back.
+create function GuardPostedDocument() returns trigger
+language plpgsql as $$
+begin
+    if tg_op = 'DELETE' then
+        raise exception '% is posted, so it cannot be deleted. Unpost it first.', old.TrNo using errcode = 'SK001';
+    elsif (old.SiteID, old.EntityID, old.PeriodID, old.TrType, old.TransCode, old.TrDate, old.TrTime, old.Rate1,
+           old.Rate2, old.Approved, old.Void_)
+          = (new.SiteID, new.EntityID, new.PeriodID, new.TrType, new.TransCode, new.TrDate, new.TrTime, new.Rate1,
+             new.Rate2, new.Approved, new.Void_)
+          and (new.Posted = old.Posted or WrittenBy('unposting')) then
+        return new;
+    end if;
+    raise exception '% is posted, so its date, time, period, entity, type, rates, approval and posting cannot change, '
+                    'nor can it be voided. Unpost it first.', old.TrNo
+        using errcode = 'SK001';
+end $$;
+
+-- Nor do the lines and lots of a posted document. A line changes only while its period is open, and waits while a
+-- routine works on the period.
 create function GuardLinePeriod() returns trigger
 language plpgsql as $$
 declare
-    v_period record;
+    v_document record;
 begin
-    for v_period in select p.PeriodID, p.IN_Status from INTransHdr h join QWPeriod p using (PeriodID)
-                    where (h.SiteID, h.Sys) in ((old.SiteID, old.Sys), (new.SiteID, new.Sys))
-                    order by p.PeriodID for share of p loop
-        call RefuseUnlessOpen(v_period.PeriodID, v_period.IN_Status);
+    if tg_op = 'UPDATE' and old is not distinct from new then
+        return new;
+    end if;
+    for v_document in select h.TrNo, h.Posted, p.PeriodID, p.IN_Status from INTransHdr h join QWPeriod p using (PeriodID)
+                      where (h.SiteID, h.Sys) in ((old.SiteID, old.Sys), (new.SiteID, new.Sys))
+                      order by p.PeriodID for share of p loop
+        call RefuseUnlessOpen(v_document.PeriodID, v_document.IN_Status);
+        if v_document.Posted = 1 then
+            raise exception '% is posted, so its lines and lots cannot change. Unpost it first.', v_document.TrNo
+                using errcode = 'SK001';
+        end if;
     end loop;
     return coalesce(new, old);
+end $$;
+
+-- What a line costs, and its lots' parts of that, are the recalculation's to write, which acts as the owner. Anyone
+-- may forget a cost, as a change to the line does.
+create function RefuseLineCost() returns trigger
+language plpgsql as $$
+begin
+    raise exception 'The cost of line % of % is written by the recalculation only.', old.LineNo,
+        (select TrNo from INTransHdr where (SiteID, Sys) = (old.SiteID, old.Sys))
+        using errcode = 'SK001';
+end $$;
+
+create function RefuseLotValue() returns trigger
+language plpgsql as $$
+begin
+    raise exception 'The value of lot % of line % of % is written by the recalculation only.', old.LotID, old.LineNo,
+        (select TrNo from INTransHdr where (SiteID, Sys) = (old.SiteID, old.Sys))
+        using errcode = 'SK001';
 end $$;
 
 create function ForgetLineCost() returns trigger
@@ -148,19 +194,91 @@ begin
     return null;
 end $$;
 
+-- The item's costs in the open periods that end on or after a date are out of date, also where the stock only has
+-- to be revalued at a new standard.
+create procedure ForgetCostsFrom(p_item text, p_from date)
+language plpgsql as $$
+declare
+    v_period integer;
+begin
+    for v_period in select PeriodID from QWPeriod where EndDate >= p_from and IN_Status = 0 order by PeriodID loop
+        call ForgetCosts(v_period, array[p_item]);
+        -- The close then asks for a recalculation even of a period that has had none.
+        insert into INItemPeriodLog (ItemID, PeriodID)
+        select p_item, v_period
+        where exists (select from INItemBalance b where (b.PeriodID, b.ItemID) = (v_period, p_item))
+        on conflict (PeriodID, ItemID) do update set LastRecalc = null;
+    end loop;
+end $$;
+
+-- A standard cost holds from its date on. A period that is closed keeps what it was closed on: the next open one
+-- revalues its beginning (costing_revaluation.sql).
+create procedure ForgetStandardCost(p_item text, p_from date)
+language plpgsql as $$
+begin
+    if exists (select from INItem where ItemID = p_item and ValueMtd = 'STD') then
+        call ForgetCostsFrom(p_item, p_from);
+    end if;
+end $$;
+
+create function ForgetStandardCosts() returns trigger
+language plpgsql as $$
+begin
+    if tg_op <> 'INSERT' then
+        call ForgetStandardCost(old.ItemID, old.RevalueDate);
+    end if;
+    if tg_op <> 'DELETE' then
+        call ForgetStandardCost(new.ItemID, new.RevalueDate);
+    end if;
+    return null;
+end $$;
+
+-- The method, and the standard that holds until the first dated one, change all of the item's costs.
+create function ForgetItemCosts() returns trigger
+language plpgsql as $$
+begin
+    if old.ValueMtd is distinct from new.ValueMtd or 'STD' in (old.ValueMtd, new.ValueMtd) then
+        call ForgetCostsFrom(new.ItemID, '-infinity');
+    end if;
+    return null;
+end $$;
+
 create trigger guard_period
 before insert or delete or update of SiteID, EntityID, PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_
 on INTransHdr for each row execute function GuardDocumentPeriod();
 
-create trigger guard_period before insert or delete or update of TransCode, ItemID, LocationID, Qty, Qty2, NetAmt
+create trigger guard_posted
+before delete or update of SiteID, EntityID, PeriodID, TrType, TransCode, TrDate, TrTime, Rate1, Rate2, Approved,
+                           Posted, Void_
+on INTransHdr for each row when (old.Posted = 1) execute function GuardPostedDocument();
+
+-- Every column but the costs, which only the recalculation writes.
+create trigger guard_period
+before insert or delete or update of SiteID, Sys, LineNo, TransCode, ItemID, LocationID, ProjectID, Description, QT,
+                                     UnitID, Qty, Qty2, UnitPrice, GrossAmt, TaxAmt, NetAmt, OrderSys, OrderLineNo,
+                                     ShippedSys, ShippedLineNo
 on INTransDtl for each row execute function GuardLinePeriod();
 
-create trigger guard_period before insert or delete or update of LotID, Qty
+create trigger guard_period
+before insert or delete or update of SiteID, Sys, LineNo, LotID, ItemID, Qty, Expired, UniqueID1, UniqueID2, ManualRef
 on INTransLot for each row execute function GuardLinePeriod();
 
-create trigger forget_cost before update of TransCode, ItemID, LocationID, Qty, NetAmt on INTransDtl for each row
-when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt)
-   <> (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt))
+create trigger guard_cost before update of Costed, Cost1, Cost2, Variance1, Variance2 on INTransDtl for each row
+when ((new.Costed > old.Costed or (old.Cost1, old.Cost2, old.Variance1, old.Variance2)
+                                   <> (new.Cost1, new.Cost2, new.Variance1, new.Variance2))
+      and not has_schema_privilege('dba', 'create'))
+execute function RefuseLineCost();
+
+create trigger guard_cost before update of Value1, Value2 on INTransLot for each row
+when ((old.Value1, old.Value2) <> (new.Value1, new.Value2) and not has_schema_privilege('dba', 'create'))
+execute function RefuseLotValue();
+
+-- A sales return costs what its shipment did, so the shipment that it names is one of its inputs.
+create trigger forget_cost
+before update of TransCode, ItemID, LocationID, Qty, NetAmt, ShippedSys, ShippedLineNo on INTransDtl for each row
+when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt, old.ShippedSys, old.ShippedLineNo)
+      is distinct from (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt, new.ShippedSys,
+                        new.ShippedLineNo))
 execute function ForgetLineCost();
 
 create trigger forget_costs after update of PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_ on INTransHdr
@@ -173,17 +291,18 @@ execute function ForgetDocumentCosts();
 create trigger forget_costs_of_deleted before delete on INTransHdr for each row
 execute function ForgetDocumentCosts();
 
-create trigger forget_other_costs after update of TransCode, ItemID, LocationID, Qty, NetAmt on INTransDtl
-for each row
-when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt)
-   <> (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt))
+create trigger forget_other_costs
+after update of TransCode, ItemID, LocationID, Qty, NetAmt, ShippedSys, ShippedLineNo on INTransDtl for each row
+when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt, old.ShippedSys, old.ShippedLineNo)
+      is distinct from (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt, new.ShippedSys,
+                        new.ShippedLineNo))
 execute function ForgetChangedLineCosts();
 
 create trigger forget_costs_of_removed after delete on INTransDtl referencing old table as removed
 for each statement execute function ForgetRemovedLineCosts();
 
 -- A line entered after a recalculation, on a back-dated document or on one that was costed, changes what the other
--- lines of its items cost, as one that goes does.
+-- lines of its items cost, as one that goes does. So is a line that is entered costed.
 create trigger forget_costs_of_added after insert on INTransDtl referencing new table as added
 for each statement execute function ForgetAddedLineCosts();
 
@@ -196,6 +315,13 @@ for each statement execute function ForgetAddedLineCosts();
 
 create trigger forget_costs_of_removed after delete on INTransLot referencing old table as removed
 for each statement execute function ForgetRemovedLineCosts();
+
+create trigger forget_costs after insert or delete or update on INStdCost for each row
+execute function ForgetStandardCosts();
+
+create trigger forget_costs after update of ValueMtd, STD_COST on INItem for each row
+when ((old.ValueMtd, old.STD_COST) is distinct from (new.ValueMtd, new.STD_COST))
+execute function ForgetItemCosts();
 
 -- How many accounts of a module's G/L groups ('AP', 'AR' or 'IN') are fixed to one currency.
 create function CheckCOAFixedAcc(p_module text) returns integer

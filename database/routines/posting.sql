@@ -106,10 +106,13 @@ begin
     using unnest(p_documents) d
     where (j.DocSiteID, j.DocSys) = (d.SiteID, d.Sys) and j.Posted = 0;
 
+    -- The only writer that may take a posting back (GuardPostedDocument).
+    perform set_config('stkbas.writer', 'unposting', true);
     update INTransHdr h set Posted = 0
     from unnest(p_documents) d
     where (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
       and not exists (select from GLTRHdr j where (j.DocSiteID, j.DocSys) = (h.SiteID, h.Sys));
+    perform set_config('stkbas.writer', '', true);
 end $$;
 
 -- The documents that a posting or unposting run by a login considers, approved or not and posted or not.

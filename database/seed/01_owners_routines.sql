@@ -18,6 +18,8 @@ begin
                                    'qwgetnewmasterid', 'incopy_bom', 'incopy_itembom', 'mf_copyrouting',
                                    'mf_copyroutingdtl', 'stamprecalculationstarter',
                                    'guarddocumentperiod', 'guardlineperiod', 'forgetdocumentcosts',
+                                   'forgetchangedlinecosts', 'forgetremovedlinecosts', 'forgetaddedlinecosts',
+                                   'forgetstandardcosts', 'forgetitemcosts',
                                    'in_droporphanedgifts', 'in_recalculateinprocess'])
     loop
         execute format('alter routine %s security definer set search_path = dba, pg_temp', v_routine);

@@ -90,7 +90,7 @@ TEST_F(ItemHistories, AnUnpostedDocumentMovesWithinTheShownPeriod)
     EXPECT_EQ(message().text, "Cannot change posted transaction!");
 
     reopenFebruary();
-    db::execute("update INTransHdr set Posted = 0 where TrNo = 'GR-NJ-2602-001'");
+    unpost("TrNo = 'GR-NJ-2602-001'");
     auto dialog = history.press("Change Date/Time");
     dialog.startTyping("Transaction Date:", "01-03-2026").ok();
     EXPECT_EQ(message().text, "Transaction Date must be between 01-02-2026 and 28-02-2026 for this period");

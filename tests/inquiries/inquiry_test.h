@@ -43,6 +43,15 @@ struct InquiryTest : WindowTest {
     }
 
     static void reopenFebruary() { db::execute("update QWPeriod set IN_Status = 0 where PeriodID = 2"); }
+    /// Unposts documents through the unposting routine, which alone may.
+    void unpost(const char* documents)
+    {
+        otherUser().run(sql(R"(do $$ declare
+                                   v_documents DocumentKey[] := array(select row(SiteID, Sys)::DocumentKey
+                                                                      from INTransHdr where {});
+                               begin call UnpostDocuments(v_documents); end $$)",
+                            Sql::trusted(documents)));
+    }
 
     /// Makes every total fail, while rows can still be listed.
     void breakSums() { otherUser().runScript("revoke execute on function sum(numeric) from public"); }

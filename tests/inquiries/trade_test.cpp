@@ -89,7 +89,7 @@ TEST_F(ServiceHistory, VoidDocumentsAreLeftOutOfACustomersHistory)
         TINSERVICEHISTORY("AR");
     };
     reopenFebruary();
-    db::execute("update INTransHdr set Posted = 0 where OrderNo = 'SO-NJ-2602-002'");
+    unpost("OrderNo = 'SO-NJ-2602-002'");
     db::execute("update INTransHdr set Void_ = 1 where OrderNo = 'SO-NJ-2602-002'");
     auto service = open(ofCustomer);
     EXPECT_EQ(service.title(), "Service History for Our ID = AR-C006");

@@ -70,11 +70,15 @@ private:
 
     // The change locks the document and then its period, and a posting run takes them the other way round.
     // One change to a round is enough for deadlocks, and too few to keep a run from ever getting through.
+    // A posted document keeps its time until a round unposts it.
     void changeHeader()
     {
         if (!tally_.correctionIsDue.exchange(false))
             return;
-        ASSERT_TRUE(INT4->fetchWhere(sql("PeriodID = 3 and TransCode = 3 and Approved = 1")));
+        if (!INT4->fetchWhere(sql("PeriodID = 3 and TransCode = 3 and Approved = 1 and Posted = 0"))) {
+            tally_.correctionIsDue = true;
+            return;
+        }
         INT4->TrTime = Time{12, 0, INT4->TrTime.get() == Time{12, 0, 0} ? 1 : 0};
         INT4->TaxAmt = INT4->TaxAmt.get() + 1;
         INT4->update();

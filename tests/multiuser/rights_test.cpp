@@ -150,8 +150,9 @@ TEST_F(RogueClerk, FindsNothingElseThatActsAsTheOwner)
     EXPECT_THAT(texts(sql(R"(select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef
                              and prosrc !~* '(^|\mbegin)\s+(perform|select) RequireCaller\('
                              order by 1)")),
-                ElementsAre("forgetdocumentcosts", "guarddocumentperiod", "guardlineperiod", "in_droporphanedgifts",
-                            "in_recalculateinprocess", "issupervisor"))
+                ElementsAre("forgetaddedlinecosts", "forgetchangedlinecosts", "forgetdocumentcosts", "forgetitemcosts",
+                            "forgetremovedlinecosts", "forgetstandardcosts", "guarddocumentperiod", "guardlineperiod",
+                            "in_droporphanedgifts", "in_recalculateinprocess", "issupervisor"))
         << "a routine that acts as the owner asks first whether its caller may";
     EXPECT_THAT(texts(sql("select viewname from pg_views, unnest('{insert,update,delete}'::text[]) privilege "
                           "where schemaname = 'dba' and has_table_privilege('budi', viewname::regclass, privilege)")),

@@ -60,6 +60,14 @@ const std::pair<const char*, const char*> Rules[] = {
         group by PeriodID, COAID having sum(Amount1) <> 0 or sum(Amount2) <> 0)"},
 };
 
+// Where each item is costed by its own method.
+constexpr auto AtStandard = R"(
+    select b.PeriodID, b.LocationID, b.EndQty, b.EndValue1, b.EndValue2, s.Cost1 from vINItemBalance b
+    join QWPeriod p using (PeriodID)
+    join lateral (select * from StandardCosts(b.PeriodID) s
+                  where s.ItemID = b.ItemID and p.EndDate >= s.FromDate and p.EndDate < s.BeforeDate) s on true
+    where (b.EndValue1, b.EndValue2) <> (round(b.EndQty * s.Cost1, 4), round(b.EndQty * s.Cost2, 4)))";
+
 void expectAgreement(int lastPeriod = 12)
 {
     for (const auto& [rule, breaches] : Rules) {
@@ -70,8 +78,21 @@ void expectAgreement(int lastPeriod = 12)
 }
 
 /// Documents of every kind in any order of dates, with awkward fractions. Stock often runs out or goes below zero.
+/// Now and then a standard cost of the month is entered, changed or deleted.
 class RandomMonths : public Books, public testing::WithParamInterface<int> {
 protected:
+    void changeRandomStandard(int month)
+    {
+        const std::string day = fmt::format("2026-{}-{}", month, 1 + below(28));
+        if (below(4) == 0)
+            db::execute("delete from INStdCost where RevalueDate between date_trunc('month', {}::date) and {}", day,
+                        day);
+        else
+            db::execute(R"(insert into INStdCost (ItemID, RevalueDate, StdCost) values ('STD', {}, {})
+                           on conflict (ItemID, RevalueDate) do update set StdCost = excluded.StdCost)",
+                        day, Decimal{5000 + below(20000)} / 100);
+    }
+
     void enterRandomDocument(int month)
     {
         std::vector<Line> lines;
@@ -129,15 +150,18 @@ private:
 TEST_P(RandomMonths, StockAndLedgerAgreeAndASecondRunChangesNothing)
 {
     const auto order = static_cast<Order>(GetParam() % 3);
-    const auto method = GetParam() < 4 ? OwnMethod : static_cast<Method>(GetParam() - 2);
+    const auto method = GetParam() < 4 || GetParam() > 6 ? OwnMethod : static_cast<Method>(GetParam() - 2);
     const auto monthEnd = [&](int month) {
         recalculate(month, method, order);
         post();
         transfer(month);
     };
     for (int month = 1; month <= 3; ++month) {
-        for (int count = 0; count < 120; ++count)
+        for (int count = 0; count < 120; ++count) {
             enterRandomDocument(month);
+            if (count % 30 == 29)
+                changeRandomStandard(month);
+        }
         monthEnd(month);
 
         const Figures once = everything();
@@ -147,11 +171,15 @@ TEST_P(RandomMonths, StockAndLedgerAgreeAndASecondRunChangesNothing)
         EXPECT_TRUE(everything() == once) << "month " << month;
     }
     expectAgreement();
+    if (method == OwnMethod) {
+        EXPECT_THAT(figures(sql("{} order by 1, 2", Sql::trusted(AtStandard))), testing::IsEmpty())
+            << "a stock at standard is worth its quantity times the standard in force";
+    }
     for (int month = 1; month <= 3; ++month)
         close(month);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomMonths, testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomMonths, testing::Range(0, 9));
 
 using DemoBooks = DatabaseTest;
 

@@ -38,6 +38,8 @@ constexpr auto Company = R"(
         ('LOT', 'AVG', 'GOODS', 0, 1, 0, 0), ('SERIAL', 'AVG', 'GOODS', 0, 2, 0, 1),
         ('MADE', 'AVG', 'PRODUCTS', 2, 0, 0, 0), ('WORK', 'AVG', 'SERVICES', 3, 0, 0, 0);
     insert into QWConfig (Config, Setting) values ('IN_UseSpecialIdentItem', '1');
+    -- The documents that routines enter are numbered after those that a test enters.
+    select setval(pg_get_serial_sequence('INTransHdr', 'sys'), 10000);
 )";
 
 int documentCode(const Document& document)

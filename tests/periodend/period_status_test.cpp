@@ -15,6 +15,8 @@ TEST_F(PeriodStatus, NothingChangesAClosedPeriod)
 {
     enter({{{Receipt, "LOT", 10, 1000, "LOTS", "L1:10"}}, "2026-02-10"});
     enter({{{Receipt, "AVG", 1, 10}}, "2026-03-10"});
+    const int made = enter({{{Receipt, "AVG", 1, 10}}, "2026-02-12"});
+    db::execute("update INTransHdr set Mf = 1 where Sys = {}", made); // which its own module posts
     recalculate(2);
     post();
     close(1);
@@ -37,7 +39,7 @@ TEST_F(PeriodStatus, NothingChangesAClosedPeriod)
     db::execute("call IN_CountStock('LOT', 2)");
     EXPECT_EQ(everything(), before);
 
-    db::execute("update INTransHdr set Posted = 0");
+    db::execute("update INTransHdr set Mf = 0 where Sys = {}", made);
     EXPECT_THAT(refusal(post), HasSubstr("Period 2 is closed"));
 }
 
@@ -134,7 +136,7 @@ TEST_F(PeriodStatus, CostsPostedFromAnotherBeginningStopTheClose)
     recalculate(2);
     post();
 
-    db::execute("call UnpostDocuments(array[row('S', {})::DocumentKey])", receipt);
+    otherUser().run(sql("call UnpostDocuments(array[row('S', {})::DocumentKey])", receipt));
     db::execute("update INTransDtl set NetAmt = 300 where Sys = {}", receipt);
     recalculate(1);
     post();
@@ -167,9 +169,8 @@ TEST_F(PeriodStatus, ADocumentThatMovesInTimeHasItsItemsCostedAgain)
 
     recalculate(1, OwnMethod, ByTime);
     post();
-    db::execute("update INTransHdr set TrTime = '08:00' where Sys = {}", dearer);
-    EXPECT_THAT(refusal([] { close(1); }), HasSubstr("the costs of FIFO are out of date"));
-    recalculate(1, OwnMethod, ByTime);
+    EXPECT_THAT(refusal([&] { db::execute("update INTransHdr set TrTime = '08:00' where Sys = {}", dearer); }),
+                HasSubstr("D2 is posted"));
     close(1);
 }
 

@@ -221,7 +221,10 @@ TEST_F(Closing, DraftsBudgetsAndTheDocumentsOfAnUnusedModuleAreNoObstacle)
 
 TEST_F(Closing, MissingJournalsAndUnpairedTransfersAreShown)
 {
-    run(R"(delete from INTransDtl where LineNo = 6 and Sys = (select Sys from INTransHdr where TrNo = 'TR-NJ-2603-001'))");
+    // A posted transfer keeps its lines now, so only one posted before that can have lost a side.
+    run(R"(alter table INTransDtl disable trigger guard_period;
+           delete from INTransDtl where LineNo = 6 and Sys = (select Sys from INTransHdr where TrNo = 'TR-NJ-2603-001');
+           alter table INTransDtl enable trigger guard_period)");
     configure("RPT_ShowUser", 1);
     configure("RPT_ShowUserName", 1);
     auto window = open(IN_CLOSEPERIOD);

@@ -6,6 +6,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 class Posting : public Books {
@@ -153,6 +154,88 @@ INSTANTIATE_TEST_SUITE_P(Stories, PostingAfterAChange,
                                          Change{"update INTransLot set Qty = 4 where Sys = 2", "2000", "LOT"},
                                          Change{"update INItemPeriodLog set LastRecalc = null", "2000"},
                                          Change{AddedLine, "2333.3333"}, Change{BackDatedReceipt, "1666.6667"}));
+
+// A return of 1 from a shipment of 2 that cost 100 costs 50; from a shipment of 3 that cost 350, 116.6667.
+TEST_F(Posting, AReturnPointedAtAnotherShipmentWaitsForItsNewCost)
+{
+    enter({{{Receipt, "AVG", 2, 100}}, "2026-01-05"});
+    const int first = enter({{{Shipment, "AVG", 2}}, "2026-01-06"});
+    enter({{{Receipt, "AVG", 6, 700}}, "2026-01-07"});
+    const int second = enter({{{Shipment, "AVG", 3}}, "2026-01-08"});
+    const int back = enter({{{SalesReturn, "AVG", 1, 0, "A", "", first}}, "2026-01-20"});
+    const Sql returned = sql("select Cost1 from INTransDtl where Sys = {}", back);
+    recalculate();
+    EXPECT_THAT(figures(returned), ElementsAre("50"));
+
+    db::execute("update INTransDtl set ShippedSys = {} where Sys = {}", second, back);
+    post();
+    EXPECT_THAT(posted(), Not(Contains("D5")));
+    recalculate();
+    post();
+    EXPECT_THAT(posted(), Contains("D5"));
+    EXPECT_THAT(figures(returned), ElementsAre("116.6667"));
+    EXPECT_THAT(journal(back), ElementsAre("Stock 116.6667", "Sold -116.6667"));
+    EXPECT_THAT(refusal([&] { db::execute("update INTransDtl set ShippedLineNo = 2 where Sys = {}", back); }),
+                HasSubstr("D5 is posted"));
+}
+
+// A receipt of 10 at 10 and 10 at 30, and shipments of 8 and 4 that take 160 of its 400 by FIFO.
+TEST_F(Posting, APostedDocumentChangesOnlyByUnpostingWhoeverWrites)
+{
+    enter({{{Receipt, "FIFO", 10, 100}, {Receipt, "FIFO", 10, 300}}, "2026-01-05"});
+    enter({{{Shipment, "FIFO", 8}}, "2026-01-10"});
+    enter({{{Shipment, "FIFO", 4}}, "2026-01-15"});
+    recalculate();
+    post();
+    EXPECT_THAT(journal(1), ElementsAre("Stock 400", "Uninvoiced -400"));
+    const Figures before = everything();
+
+    const char* const changes[] = {
+        "delete from INTransDtl where Sys = 1 and LineNo = 2",
+        "update INTransDtl set Qty = 5 where Sys = 1 and LineNo = 2",
+        "update INTransDtl set Description = 'Teak' where Sys = 1",
+        "insert into INTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, Qty) "
+        "values ('S', 1, 3, 1, 'FIFO', 'A', 1)",
+        "update INTransHdr set Posted = 0 where Sys = 1",
+        "update INTransHdr set Void_ = 1, Posted = 0 where Sys = 1",
+        "update INTransHdr set Approved = 0 where Sys = 1",
+        "update INTransHdr set TrDate = '2026-01-06', TrTime = '08:00' where Sys = 1",
+        "delete from INTransHdr where Sys = 1",
+        // Anyone may name himself the unposting, but it takes a routine to be it.
+        "select set_config('stkbas.writer', 'unposting', false); update INTransHdr set Posted = 0 where Sys = 1",
+    };
+    for (const char* change : changes)
+        EXPECT_THAT(refusal([&] { db::connection().runScript(change); }), HasSubstr("D1 is posted")) << change;
+    EXPECT_EQ(everything(), before);
+    db::execute("update INTransHdr set Remarks = 'Checked' where Sys = 1");
+
+    unpost();
+    db::execute("delete from INTransDtl where Sys = 1 and LineNo = 2");
+    post();
+    EXPECT_THAT(posted(), IsEmpty());
+    recalculate();
+    post();
+    EXPECT_THAT(posted(), ElementsAre("D1", "D2", "D3"));
+    EXPECT_EQ(db::scalar<Decimal>("select sum(Dr1 - Cr1) from GLTRDtl join GLCOA using (COAID) where Code_ = 'Stock'"),
+              db::scalar<Decimal>("select sum(EndValue1) from vINItemBalance"));
+}
+
+// The recalculation alone writes what a line costs; anyone may forget it.
+TEST_F(Posting, OnlyTheRecalculationWritesACost)
+{
+    enter({{{Receipt, "LOT", 2, 100, "LOTS", "L1:2"}}});
+    recalculate();
+    for (const char* change : {"update INTransDtl set Cost1 = 1", "update INTransDtl set Variance2 = 1",
+                               "update INTransDtl set Costed = 0; update INTransDtl set Costed = 1"})
+        EXPECT_THAT(refusal([&] { db::connection().runScript(change); }),
+                    HasSubstr("The cost of line 1 of D1 is written by the recalculation only."))
+            << change;
+    EXPECT_THAT(refusal([] { db::execute("update INTransLot set Value1 = 1"); }),
+                HasSubstr("The value of lot L1 of line 1 of D1 is written by the recalculation only."));
+    db::execute("update INTransDtl set Costed = 0, Description = 'Unchecked'");
+    post();
+    EXPECT_THAT(posted(), IsEmpty());
+}
 
 TEST_F(Posting, OnlyApprovedDocumentsOfTheRangeAndOfTheLoginsTypesArePosted)
 {
