@@ -11,8 +11,13 @@ class MonthEnd {
 public:
     MonthEnd(int lines, int items) { fillBusyMonth(database_, lines, items); }
 
-    /// The yardstick. It also leaves every line for the next recalculation to write.
-    double plainUpdate() { return timed(uncosting()); }
+    /// The yardstick. It also leaves every line for the next recalculation to write. It runs as the owner, as the
+    /// recalculation does, which a login's guard of the costs leaves alone.
+    double plainUpdate()
+    {
+        settle();
+        return milliseconds([&] { database_.otherUser().run(uncosting()); });
+    }
 
     double recalculate(std::string_view method)
     {
@@ -33,7 +38,7 @@ public:
         use(method);
         return medianMilliseconds([] { db::connection().run(recalculation()); },
                                   [this] {
-                                      db::connection().run(uncosting());
+                                      database_.otherUser().run(uncosting());
                                       settle();
                                   },
                                   3);

@@ -62,6 +62,13 @@ begin
         using errcode = 'SK001';
 end $$;
 
+create procedure RefuseChangeOfPosted(p_number text)
+language plpgsql as $$
+begin
+    raise exception '% is posted, so its lines and lots cannot change. Unpost it first.', p_number
+        using errcode = 'SK001';
+end $$;
+
 -- Nor do the lines and lots of a posted document. A line changes only while its period is open, and waits while a
 -- routine works on the period.
 create function GuardLinePeriod() returns trigger
@@ -77,20 +84,27 @@ begin
                       order by p.PeriodID for share of p loop
         call RefuseUnlessOpen(v_document.PeriodID, v_document.IN_Status);
         if v_document.Posted = 1 then
-            raise exception '% is posted, so its lines and lots cannot change. Unpost it first.', v_document.TrNo
-                using errcode = 'SK001';
+            call RefuseChangeOfPosted(v_document.TrNo);
         end if;
     end loop;
     return coalesce(new, old);
 end $$;
 
 -- What a line costs, and its lots' parts of that, are the recalculation's to write, which acts as the owner. Anyone
--- may forget a cost, as a change to the line does.
-create function RefuseLineCost() returns trigger
+-- may forget the cost of a line that is not posted, as a change to the line does.
+create function GuardLineCost() returns trigger
 language plpgsql as $$
+declare
+    v_document INTransHdr := (select h from INTransHdr h where (h.SiteID, h.Sys) = (old.SiteID, old.Sys));
 begin
-    raise exception 'The cost of line % of % is written by the recalculation only.', old.LineNo,
-        (select TrNo from INTransHdr where (SiteID, Sys) = (old.SiteID, old.Sys))
+    if v_document.Posted = 1 then
+        call RefuseChangeOfPosted(v_document.TrNo);
+    elsif new.Costed < old.Costed
+          and (old.Cost1, old.Cost2, old.Variance1, old.Variance2)
+            = (new.Cost1, new.Cost2, new.Variance1, new.Variance2) then
+        return new;
+    end if;
+    raise exception 'The cost of line % of % is written by the recalculation only.', old.LineNo, v_document.TrNo
         using errcode = 'SK001';
 end $$;
 
@@ -102,10 +116,15 @@ begin
         using errcode = 'SK001';
 end $$;
 
+-- A sales return costs what its shipment did, so the shipment that it names is one of its inputs.
 create function ForgetLineCost() returns trigger
 language plpgsql as $$
 begin
-    new.Costed := 0;
+    if (old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt, old.ShippedSys, old.ShippedLineNo)
+       is distinct from (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt, new.ShippedSys,
+                         new.ShippedLineNo) then
+        new.Costed := 0;
+    end if;
     return new;
 end $$;
 
@@ -142,7 +161,8 @@ begin
     return old;
 end $$;
 
--- A line that goes, or moves other items or quantities or amounts, changes what its items' other lines cost.
+-- A line that goes, or moves other items, quantities or amounts, or takes back another shipment, changes what its
+-- items' other lines cost.
 create function ForgetChangedLineCosts() returns trigger
 language plpgsql as $$
 declare
@@ -264,21 +284,17 @@ before insert or delete or update of SiteID, Sys, LineNo, LotID, ItemID, Qty, Ex
 on INTransLot for each row execute function GuardLinePeriod();
 
 create trigger guard_cost before update of Costed, Cost1, Cost2, Variance1, Variance2 on INTransDtl for each row
-when ((new.Costed > old.Costed or (old.Cost1, old.Cost2, old.Variance1, old.Variance2)
-                                   <> (new.Cost1, new.Cost2, new.Variance1, new.Variance2))
+when ((old.Costed, old.Cost1, old.Cost2, old.Variance1, old.Variance2)
+      <> (new.Costed, new.Cost1, new.Cost2, new.Variance1, new.Variance2)
       and not has_schema_privilege('dba', 'create'))
-execute function RefuseLineCost();
+execute function GuardLineCost();
 
 create trigger guard_cost before update of Value1, Value2 on INTransLot for each row
 when ((old.Value1, old.Value2) <> (new.Value1, new.Value2) and not has_schema_privilege('dba', 'create'))
 execute function RefuseLotValue();
 
--- A sales return costs what its shipment did, so the shipment that it names is one of its inputs.
 create trigger forget_cost
 before update of TransCode, ItemID, LocationID, Qty, NetAmt, ShippedSys, ShippedLineNo on INTransDtl for each row
-when ((old.TransCode, old.ItemID, old.LocationID, old.Qty, old.NetAmt, old.ShippedSys, old.ShippedLineNo)
-      is distinct from (new.TransCode, new.ItemID, new.LocationID, new.Qty, new.NetAmt, new.ShippedSys,
-                        new.ShippedLineNo))
 execute function ForgetLineCost();
 
 create trigger forget_costs after update of PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_ on INTransHdr

@@ -192,6 +192,7 @@ TEST_F(Posting, APostedDocumentChangesOnlyByUnpostingWhoeverWrites)
 
     const char* const changes[] = {
         "delete from INTransDtl where Sys = 1 and LineNo = 2",
+        "update INTransDtl set Costed = 0 where Sys = 1",
         "update INTransDtl set Qty = 5 where Sys = 1 and LineNo = 2",
         "update INTransDtl set Description = 'Teak' where Sys = 1",
         "insert into INTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, Qty) "
