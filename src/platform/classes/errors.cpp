@@ -11,7 +11,7 @@ ERRORCLASS* ErrorsInUse = nullptr;
 
 void ERRORCLASS::report(const Failure& failure)
 {
-    if (!failure.isRefusal)
+    if (!failure.isRefusal || !failure.detail.empty())
         qWarning("%s: %s%s%s", GetProcedureName().c_str(), failure.text.c_str(), failure.detail.empty() ? "" : " / ",
                  failure.detail.c_str());
     message(failure.text, failure.caption, failure.icon);
@@ -37,7 +37,7 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
         work();
         return true;
     } catch (const WriteRefused& refusal) {
-        failure = {"Warning", refusal.what(), true};
+        failure = {.caption = "Warning", .text = refusal.what(), .isRefusal = true, .detail = refusal.detail};
     } catch (const db::Error& error) {
         if (error.isRefusal())
             failure = {.caption = style.caption, .text = error.what(), .isRefusal = true, .icon = style.icon};

@@ -112,6 +112,7 @@ Error errorOf(const PGresult* result)
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
     error.constraint = part(PG_DIAG_CONSTRAINT_NAME);
+    error.column = part(PG_DIAG_COLUMN_NAME);
     error.detail = part(PG_DIAG_MESSAGE_DETAIL);
     return error;
 }

@@ -29,6 +29,7 @@ struct Error : std::runtime_error {
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;
     std::string constraint;
+    std::string column; ///< of a value that a column refuses, such as a missing one
     std::string detail; ///< of a lost connection, what the driver said
 };
 

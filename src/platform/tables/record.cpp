@@ -213,8 +213,8 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
             throw WriteRefused{
                 fmt::format("{} cannot be {}: at least one {} uses it.", describe(row), verb, nounOf(error.table))};
         if (error.state == CheckViolation || error.state == NotNullViolation)
-            throw WriteRefused{
-                fmt::format("{} has a value that is missing or not allowed.\n({})", describe(values()), error.what())};
+            throw WriteRefused{fmt::format("{} has a value that is missing or not allowed.", describe(values())),
+                               refusedField(error), error.what()};
         // Each figure fitted its own column when it was entered, but what the database works out from several of
         // them, such as a quantity times a cost, may not fit the column that stores it.
         if (error.state == NumericOutOfRange)
@@ -223,6 +223,18 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
                                            describe(row))};
         throw;
     }
+}
+
+const Field* Record::refusedField(const db::Error& error) const
+{
+    const std::string table = lower(table_.sqlName);
+    for (const Field* field : fields_) {
+        const std::string name = lower(field->column()->name);
+        // The server names a check written on a column's own line after the table and the column.
+        if (name == error.column || error.constraint == fmt::format("{}_{}_check", table, name))
+            return field;
+    }
+    return nullptr;
 }
 
 std::string Record::objection(const Field& field) const
