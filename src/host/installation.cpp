@@ -9,6 +9,7 @@
 #include "platform/runtime/thread.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
@@ -110,7 +111,7 @@ public:
         if (!application || QThread::currentThread() != application->thread() || !shown_)
             return;
         if (!window_) {
-            window_ = std::make_unique<QWidget>();
+            window_ = std::make_unique<QDialog>(); // which the screen centres, as the sign-on
             window_->setWindowTitle(QString::fromStdString(AppNameDesc));
             applyHostStyle(*window_);
             auto* layout = new QVBoxLayout{window_.get()};
@@ -140,7 +141,7 @@ public:
 private:
     bool told_ = false;
     bool shown_ = true;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<QDialog> window_;
     QLabel* text_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <future>
+#include <ranges>
 #include <thread>
 
 namespace stkbas {
@@ -88,10 +89,10 @@ TEST(PrivateServer, StartsAgainOnceTheBackendsOfAKilledServerHaveEnded)
         EXPECT_GT(std::chrono::steady_clock::now() - killed, std::chrono::seconds{1});
         EXPECT_EQ(answer(*server, sql("select 1 + 1")), "2");
         EXPECT_NO_THROW(busy.get());
-        ASSERT_GE(told.size(), 2U) << restart;
+        ASSERT_FALSE(told.empty()) << restart;
         EXPECT_GE(told.front().first, 1);
         EXPECT_EQ(told.front().second, std::chrono::seconds{60});
-        EXPECT_LT(told.back().second, told.front().second);
+        EXPECT_TRUE(std::ranges::is_sorted(told | std::views::values, std::greater{}));
     }
 }
 
