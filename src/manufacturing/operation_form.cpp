@@ -105,9 +105,10 @@ private:
         MFR2->SubconResultType = SubcontractBasis::FixedAmount;
     }
 
+    /// Once the routing has machines no work centre is taken, not even the one that the operation holds.
     Level keepWorkCenterOfMachines()
     {
-        if (reaccepting() || !changed(MFR2->WCID) ||
+        if (reaccepting() ||
             !db::exists("select from MF_RoutingDtlMch join MF_RoutingDtl using (Sys2) where Sys = {}", MFR2->Sys))
             return LevelOk;
         MFR2->WCID.set(original(MFR2->WCID));

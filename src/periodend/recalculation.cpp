@@ -57,7 +57,7 @@ public:
                                       confirmFreeze,
                                       stampStarter,
                                       {this, &BatchRecalculation::recalculate}})
-            onOk(singlePass(step));
+            onOk(singlePass(step, Warned));
     }
 
 private:

@@ -40,7 +40,7 @@ void IN_TRANSFERBALANCE()
     dialog.rights();
     dialog.countsAsOpenWindow();
     dialog.calls({"INCreate_TransferBalance"});
-    dialog.onOk(singlePass(transferBalance));
+    dialog.onOk(singlePass(transferBalance, Warned));
     dialog.run();
 }
 

@@ -117,7 +117,18 @@ Error errorOf(const PGresult* result)
     return error;
 }
 
+std::optional<ServerKeeper>& keeper()
+{
+    static std::optional<ServerKeeper> kept;
+    return kept;
+}
+
 } // namespace
+
+void keepServer(std::optional<ServerKeeper> keeper)
+{
+    db::keeper() = std::move(keeper);
+}
 
 bool Error::isCollision() const
 {
@@ -299,7 +310,11 @@ Connection::Outcome Connection::outcomeOf(const std::string& transaction)
     try {
         connect();
         for (int waits = 0; waits < MostOutcomeWaits; ++waits) {
-            const Rows status = run(sql("select pg_xact_status({}::xid8)", transaction));
+            // A server that crashed and started again has forgotten a number that it had not written down, and
+            // with it a transaction that cannot have committed.
+            const Rows status = run(sql("select case when {}::xid8 < pg_snapshot_xmax(pg_current_snapshot()) then "
+                                        "pg_xact_status({}::xid8) else 'aborted' end",
+                                        transaction, transaction));
             const std::string_view said = status.size() > 0 ? status.text(0, 0) : "";
             if (said == "committed")
                 return Outcome::Written;
@@ -362,10 +377,16 @@ void Connection::connect()
     const char* const values[] = {"10",   "tolvo", target_.uri.c_str(), target_.user.c_str(), target_.password.c_str(),
                                   "UTF8", nullptr};
     handle_.reset(PQconnectdbParams(keys, values, 1));
+    if (PQstatus(handle_.get()) != CONNECTION_OK && connected_ && keeper()) {
+        keeper()->restart();
+        handle_.reset(PQconnectdbParams(keys, values, 1));
+    }
     if (PQstatus(handle_.get()) != CONNECTION_OK && connected_) {
         // Someone who was working a moment ago needs no driver's words on why the server is gone.
-        Error error{"The database cannot be reached, so nothing was done.\n"
-                    "Try again in a moment. If it still cannot be reached, ask whoever looks after the database."};
+        Error error{"The database cannot be reached, so nothing was done.\n" +
+                    (keeper() ? keeper()->advice
+                              : "Try again in a moment. If it still cannot be reached, ask whoever looks after the "
+                                "database.")};
         error.state = CannotConnect;
         error.detail = oneMessage(PQerrorMessage(handle_.get()));
         throw error;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct pg_conn;
@@ -59,6 +60,15 @@ struct Target {
     std::string user;     ///< when empty, the one that `uri` names
     std::string password; ///< when empty, libpq's usual sources
 };
+
+/// What a program that runs its own database server does when that server cannot be reached: it starts the server
+/// again, and if it still cannot be reached the user is given its advice, as nobody else looks after that server.
+struct ServerKeeper {
+    std::function<void()> restart;
+    std::string advice;
+};
+/// Empty for a shared server, which is looked after by others.
+void keepServer(std::optional<ServerKeeper> keeper);
 
 /// One connection, made when first needed and made again when it was lost between transactions.
 /// Whatever fails throws Error. A transaction, or a statement outside one, that collides with another user's (a

@@ -99,8 +99,9 @@ private:
     bool mayDelete() const;
     void lockUnchanged(const RecordValues& asRead, std::string_view verb) const;
     std::string withoutTheRight(const RecordValues& values, std::string_view verb) const;
-    /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for.
-    std::pair<std::string, std::string> violated(const db::Error& error, const RecordValues& row) const;
+    /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for;
+    /// or the key that a write would have repeated.
+    std::pair<std::string, std::string> violated(const db::Error& error) const;
     db::Rows write(const Sql& statement, const RecordValues& row, std::string_view verb) const;
 
     const TableInfo& table_;
