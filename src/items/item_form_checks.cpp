@@ -133,10 +133,8 @@ Level ItemForm::fetchAutomaticId()
 
     std::string id;
     const bool fetched = attempt([&] {
-        db::transaction([&] {
-            id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
-                                         GLO->CurrentSiteID, Sql::join(arguments, ", "));
-        });
+        id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
+                                     GLO->CurrentSiteID, Sql::join(arguments, ", "));
     });
     const bool tooLong = std::cmp_greater(characterCount(id), INI26->ItemID.type().size);
     if (!id.empty() && !tooLong) {
