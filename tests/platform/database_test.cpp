@@ -215,6 +215,7 @@ TEST_F(Database, AStatementThatMayWaitOnlyBrieflyForALockNamesItsHolderAndWrites
          "update INUnit set Description = 'Kilo' where UnitID = 'KG'"},
     };
     for (const auto& [hold, statement] : cases) {
+        const Sql write = Sql::trusted(statement);
         clerk.runScript(std::string{"begin; "} + hold);
         const std::string since = otherUser()
                                       .run(sql("select to_char(xact_start, 'HH24:MI:SS') from pg_stat_activity "
@@ -226,7 +227,7 @@ TEST_F(Database, AStatementThatMayWaitOnlyBrieflyForALockNamesItsHolderAndWrites
             const db::BriefLockWaits brief;
             db::transaction([&] {
                 addUnit("GONE");
-                db::execute("{}", Sql::trusted(statement));
+                db::execute("{}", write);
             });
             ADD_FAILURE() << hold;
         } catch (const db::Error& error) {
