@@ -135,10 +135,8 @@ Level ItemForm::fetchAutomaticId()
     // The routine's refusal, such as a missing format, shows with the stop icon, as this step's own do.
     const bool fetched = attempt(
         [&] {
-            db::transaction([&] {
-                id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})",
-                                             GLO->CurrentEntityID, GLO->CurrentSiteID, Sql::join(arguments, ", "));
-            });
+            id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
+                                         GLO->CurrentSiteID, Sql::join(arguments, ", "));
         },
         "File Error", {"Warning", Icon::Stop});
     const bool tooLong = std::cmp_greater(characterCount(id), INI26->ItemID.type().size);

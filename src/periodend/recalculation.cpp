@@ -150,6 +150,7 @@ private:
 
 void IN_RECALCULATE()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     BatchRecalculation{}.run();
 }
 

@@ -36,6 +36,7 @@ Level reopenPeriod()
 
 void IN_TRANSFERBALANCE()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<TransferBalanceDialog> dialog{"IN_TransferBalance"};
     dialog.rights();
     dialog.countsAsOpenWindow();
@@ -46,6 +47,7 @@ void IN_TRANSFERBALANCE()
 
 void IN_REOPENPERIOD()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<ReopenPeriodDialog> dialog{"IN_ReopenPeriod"};
     dialog.rights();
     dialog.countsAsOpenWindow();

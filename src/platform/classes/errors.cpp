@@ -47,8 +47,10 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
         // A missing privilege is a fault of the installation; a missing right is the user's to know.
         else if (error.lacksRight())
             failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
+        else if (error.isCollision() || error.isHeldUp())
+            failure = {"Warning", error.what(), true, error.state};
         else
-            failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
+            failure = {caption, error.what(), false, error.state};
         failure.state = error.state;
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};
