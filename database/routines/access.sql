@@ -56,6 +56,8 @@ end $$;
 -- without one, which suits a server that authenticates in another way.
 create procedure AddLogin(p_login text, p_name text, p_level integer, p_password text default null)
 language plpgsql set search_path = dba, pg_temp as $$
+declare
+    v_owner text := (select pg_get_userbyid(nspowner) from pg_namespace where nspname = 'dba');
 begin
     if not exists (select from pg_roles where rolname = lower(p_login)) then
         execute format('create role %I login', lower(p_login));
@@ -64,6 +66,14 @@ begin
         execute format('alter role %I password %L', lower(p_login), p_password);
     end if;
     execute format('grant tolvo_user to %I', lower(p_login));
+    -- So that LockHolders can say since when the login's transaction has held up another; without it, it says who.
+    if lower(p_login) <> v_owner then
+        begin
+            execute format('grant %I to %I', lower(p_login), v_owner);
+        exception when insufficient_privilege then
+            null;
+        end;
+    end if;
     insert into Logins (LoginID, Name, Level) values (upper(p_login), p_name, p_level);
 end $$;
 

@@ -107,6 +107,12 @@ AccountRule& AccountRule::testedLater()
     return *this;
 }
 
+AccountRule& AccountRule::onlyPicked()
+{
+    unpicked_ = Unpicked::Stays;
+    return *this;
+}
+
 Level AccountRule::require()
 {
     if (!fetchNamed() || !usable())
@@ -136,7 +142,7 @@ Level AccountRule::browse()
     const Value shown = procedure_.shownValue(field_.ENTRY);
     if (!accounts_.fetchWhere(equals(name_, shown)))
         name_.set(shown);
-    return procedure_.pickInto(field_.ENTRY, name_, selector_);
+    return procedure_.pickInto(field_.ENTRY, name_, selector_, unpicked_);
 }
 
 void AccountRule::follow()

@@ -66,6 +66,8 @@ public:
     AccountRule& alsoOnOk();
     /// Takes any account that exists, and leaves the tests to require().
     AccountRule& testedLater();
+    /// Has the button's selector, left without a pick, leave the entry as it was.
+    AccountRule& onlyPicked();
 
     /// Stays on the entry unless it names an account that passes: for a form's list of checks.
     Level require();
@@ -94,6 +96,7 @@ private:
     bool keepsRefusedCode_ = false;
     bool alsoOnOk_ = false;
     bool testedLater_ = false;
+    Unpicked unpicked_ = Unpicked::IsAccepted;
 };
 
 /// Gives an account field its rule, which lives as long as the procedure. The selector leaves its pick in `accounts`.

@@ -1,5 +1,7 @@
 #include "frame/form.h"
 
+#include "platform/values/text.h"
+
 namespace stkbas {
 namespace {
 
@@ -181,6 +183,10 @@ void FormFrame::save()
             write();
             runAll(afterWrite_);
         });
+    } catch (const WriteRefused& refusal) {
+        record_.restore(typed);
+        refuseField(refusal);
+        throw;
     } catch (...) {
         record_.restore(typed);
         throw;
@@ -189,6 +195,26 @@ void FormFrame::save()
     (*history)[name()] = record_.values();
     // The row is stored whatever follows, so the form must not stay open to store it again.
     std::ignore = attempt([this] { runAll(afterSave_); });
+}
+
+void FormFrame::refuseField(const WriteRefused& refusal)
+{
+    if (!refusal.field)
+        return;
+    for (Control* control : screen().controls()) {
+        auto* const input = dynamic_cast<Input*>(control);
+        if (!input || &input->field != refusal.field || !input->visible())
+            continue;
+        std::string prompt = input->text();
+        while (!prompt.empty() && (prompt.back() == ':' || prompt.back() == ' '))
+            prompt.pop_back();
+        const auto* entry = dynamic_cast<const Entry*>(input);
+        const std::string shown = entry ? trimmed(entry->picture.format(input->field)) : input->field.value().text();
+        input->select();
+        throw WriteRefused{input->field.empty() ? fmt::format("{} is required.", prompt)
+                                                : fmt::format("{}: the value {} is not allowed.", prompt, shown),
+                           refusal.field, refusal.detail};
+    }
 }
 
 void FormFrame::write()

@@ -71,6 +71,8 @@ private:
     void showRequest();
     void save();
     void write();
+    /// Names the field of a value that the table refused by its prompt, and moves to it.
+    void refuseField(const WriteRefused& refusal);
 
     Record& record_;
     RecordValues original_;

@@ -122,14 +122,14 @@ bool Procedure::pick(const std::function<void()>& selector)
     return request() != RequestView && call(RequestSelect, selector);
 }
 
-Level Procedure::pickInto(Entry& entry, const Field& key, const std::function<void()>& selector)
+Level Procedure::pickInto(Entry& entry, const Field& key, const std::function<void()>& selector, Unpicked unpicked)
 {
-    return pick(selector) ? change(entry, Value{key.value()}) : acceptUnpicked(entry);
+    return pick(selector) ? change(entry, Value{key.value()}) : leftUnpicked(entry, unpicked);
 }
 
-Level Procedure::acceptUnpicked(Entry& entry)
+Level Procedure::leftUnpicked(Entry& entry, Unpicked unpicked)
 {
-    const Level level = acceptAsIs(entry);
+    const Level level = unpicked == Unpicked::IsAccepted ? acceptAsIs(entry) : LevelOk;
     return level == LevelOk ? stayOn(entry) : level;
 }
 
@@ -140,11 +140,11 @@ void Procedure::picks(Button& button, Entry& entry, Rule action)
     always([&] { button.enable(entry.editable(), Guarded::Layer::Frame); });
 }
 
-void Procedure::picks(Button& button, Entry& entry, Field& key, std::function<void()> selector)
+void Procedure::picks(Button& button, Entry& entry, Field& key, std::function<void()> selector, Unpicked unpicked)
 {
-    picks(button, entry, [this, &entry, &key, selector = std::move(selector)] {
+    picks(button, entry, [this, &entry, &key, selector = std::move(selector), unpicked] {
         key.set(shownValue(entry));
-        return pickInto(entry, key, selector);
+        return pickInto(entry, key, selector, unpicked);
     });
 }
 
@@ -186,6 +186,12 @@ Lookup& Lookup::alsoOnOk()
     return *this;
 }
 
+Lookup& Lookup::onlyPicked()
+{
+    unpicked_ = Unpicked::Stays;
+    return *this;
+}
+
 Lookup& Lookup::where(std::function<Sql()> condition)
 {
     condition_ = std::move(condition);
@@ -219,7 +225,7 @@ Level Lookup::browse()
     if (choose())
         return procedure_.change(entry_, Value{key_.value()});
     fetch(); // the selector has left another row in the buffer
-    return procedure_.acceptUnpicked(entry_);
+    return procedure_.leftUnpicked(entry_, unpicked_);
 }
 
 bool Lookup::choose()

@@ -52,6 +52,14 @@ struct Right {
 
 class Lookup;
 
+/// What a selector opened for an entry leads to when it is left without a pick.
+enum class Unpicked {
+    /// Nothing: the entry keeps what it holds, or what is being typed there, and the cursor.
+    Stays,
+    /// The entry is accepted as it stands, so that its rules run on what it holds, and keeps the cursor.
+    IsAccepted,
+};
+
 /// What every window procedure has beyond its window: rights, Print buttons and lookups.
 class Procedure : public WindowManager {
 public:
@@ -86,17 +94,18 @@ public:
     Lookup& lookup(Entry& entry, Button& button, Field& key, std::function<void()> selector);
     /// Opens a selector, unless the window only views its record, and tells whether a row was picked.
     virtual bool pick(const std::function<void()>& selector);
-    /// The same, and a pick changes the entry to the key that the selector leaves, as if typed. Without one the
-    /// entry is accepted as it stands, so that its rules see what it holds, and the cursor stays on it.
-    Level pickInto(Entry& entry, const Field& key, const std::function<void()>& selector);
-    /// What follows a selector that was left without a pick: the entry is accepted as it stands, and keeps the cursor.
-    Level acceptUnpicked(Entry& entry);
+    /// The same, and a pick changes the entry to the key that the selector leaves, as if typed.
+    Level pickInto(Entry& entry, const Field& key, const std::function<void()>& selector,
+                   Unpicked unpicked = Unpicked::IsAccepted);
+    /// What follows a selector that was left without a pick.
+    Level leftUnpicked(Entry& entry, Unpicked unpicked);
     /// Has a button beside an entry pick the entry's value: it is usable while the entry is, and what is being typed
     /// there need not be acceptable for it to be pressed. The action readies the selector's buffer and opens it,
     /// mostly through pickInto.
     void picks(Button& button, Entry& entry, Rule action);
     /// The same for a selector that needs only its key: it opens on what the entry shows, and picks into it.
-    void picks(Button& button, Entry& entry, Field& key, std::function<void()> selector);
+    void picks(Button& button, Entry& entry, Field& key, std::function<void()> selector,
+               Unpicked unpicked = Unpicked::IsAccepted);
 
     /// Tells the host, through MYACCESSECURITY or SETCOUNTWINDOW, while the window is open.
     void reportsToSecurity();
@@ -136,6 +145,8 @@ public:
     Lookup& alsoOnOk();
     /// A further condition on the row, such as the rest of a longer key.
     Lookup& where(std::function<Sql()> condition);
+    /// Has the button's selector, left without a pick, leave the entry as it was: only a pick is taken.
+    Lookup& onlyPicked();
 
     /// Reads the row that the entry names now, and shows its description. False when there is none.
     bool fetch();
@@ -154,6 +165,7 @@ private:
     std::vector<std::pair<Field*, const Field*>> descriptions_;
     std::optional<Value> described_;
     bool alsoOnOk_ = false;
+    Unpicked unpicked_ = Unpicked::IsAccepted;
 };
 
 /// Holds a definition for a frame, and is a base of its own so that it is made before the frame that refers to it.

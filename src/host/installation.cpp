@@ -5,7 +5,18 @@
 #include "platform/values/text.h"
 #include "stkbas/library.h"
 
+#include "host/widgets.h"
+#include "platform/runtime/thread.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QStandardPaths>
+#include <QThread>
+#include <QVBoxLayout>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace stkbas::host {
 namespace {
@@ -83,8 +94,103 @@ std::optional<std::string> install(const db::Target& target)
     return fits ? std::optional{upper(role)} : std::nullopt;
 }
 
-PrivateInstallation::PrivateInstallation() : folder_{privateFolder()}, server_{folder_, furnishWithDemoCompany}
+/// Says what the server's start waits for: on the terminal once, and in a window while the program has no other.
+class PrivateInstallation::Notice {
+public:
+    void tell(int processes, std::chrono::seconds left)
+    {
+        const std::string text = fmt::format(
+            "The private database server stopped while {} of its processes {} still at work, and it can start again "
+            "only once {} finished. That takes at most {} s more.",
+            processes, processes == 1 ? "was" : "were", processes == 1 ? "that one has" : "they have", left.count());
+        if (!told_)
+            fmt::print(stderr, "tolvo: {}\n", text);
+        told_ = true;
+        // A restart runs on a thread of its own, beneath a window that shows that it is busy.
+        const QCoreApplication* const application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() != application->thread() || !shown_)
+            return;
+        if (!window_) {
+            window_ = std::make_unique<QDialog>(); // which the screen centres, as the sign-on
+            window_->setWindowTitle(QString::fromStdString(AppNameDesc));
+            applyHostStyle(*window_);
+            auto* layout = new QVBoxLayout{window_.get()};
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(brand());
+            text_ = label({}, "hint");
+            text_->setWordWrap(true);
+            text_->setFixedWidth(360);
+            auto* body = new QVBoxLayout;
+            body->setContentsMargins(20, 20, 20, 20);
+            body->addWidget(text_);
+            layout->addLayout(body);
+        }
+        text_->setText(QString::fromStdString(text));
+        window_->show();
+        QCoreApplication::processEvents();
+    }
+
+    /// From now on the program has windows of its own.
+    void close()
+    {
+        window_.reset();
+        shown_ = false;
+        told_ = false;
+    }
+
+private:
+    bool told_ = false;
+    bool shown_ = true;
+    std::unique_ptr<QDialog> window_;
+    QLabel* text_ = nullptr;
+};
+
+/// One start of the server that stopped under the program, on a thread of its own. The connections that find it gone
+/// meanwhile await the same one, and the other windows go on.
+class PrivateInstallation::Restart {
+public:
+    explicit Restart(PrivateServer& server)
+        : done_{eventfd(0, EFD_CLOEXEC)}, work_{std::async(std::launch::async, [&server, done = done_] {
+              try {
+                  server.restart();
+              } catch (const std::exception& failure) {
+                  // The connection that asked tells the user what to do.
+                  fmt::print(stderr, "tolvo: {}\n", failure.what());
+              }
+              eventfd_write(done, 1);
+          })}
+    {}
+    Restart(const Restart&) = delete;
+    ~Restart()
+    {
+        work_.wait();
+        ::close(done_);
+    }
+
+    bool finished() const { return work_.wait_for(std::chrono::seconds{0}) == std::future_status::ready; }
+
+    void await() const
+    {
+        while (!finished()) {
+            Thread& thread = Thread::current();
+            if (thread.canSuspend())
+                thread.awaitReadable(done_);
+            else
+                work_.wait();
+        }
+    }
+
+private:
+    int done_;
+    std::future<void> work_;
+};
+
+PrivateInstallation::PrivateInstallation()
+    : folder_{privateFolder()}, notice_{std::make_unique<Notice>()},
+      server_{folder_, furnishWithDemoCompany, PrivateServer::Durability::Safe,
+              [notice = notice_.get()](int processes, std::chrono::seconds left) { notice->tell(processes, left); }}
 {
+    notice_->close();
     db::Connection owner = connectTo(server_.target(PrivateDatabase));
     try {
         requireSchema(owner);
@@ -93,11 +199,30 @@ PrivateInstallation::PrivateInstallation() : folder_{privateFolder()}, server_{f
                                              "entered, remove the folder {}",
                                              mismatch.what(), folder_.string())};
     }
+    db::keepServer(db::ServerKeeper{
+        .restart = [this] { restartServer(); },
+        .advice = "The program's own database server has stopped, and it could not be started again.\nClose the "
+                  "program and open it again.",
+    });
+}
+
+PrivateInstallation::~PrivateInstallation()
+{
+    db::keepServer(std::nullopt);
 }
 
 std::string PrivateInstallation::uri() const
 {
     return server_.target(PrivateDatabase).uri;
+}
+
+void PrivateInstallation::restartServer()
+{
+    if (!restart_ || restart_->finished())
+        restart_ = std::make_shared<Restart>(server_);
+    // Kept, as a later connection may replace the member meanwhile.
+    const std::shared_ptr<Restart> restart = restart_;
+    restart->await();
 }
 
 } // namespace stkbas::host

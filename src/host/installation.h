@@ -21,15 +21,26 @@ void requireSchema(db::Connection& connection);
 std::optional<std::string> install(const db::Target& target);
 
 /// The demo company on the private server in the user's data directory, which is set up on first use.
+///
+/// While it lives, a connection that finds the server gone has it started again (see db::keepServer).
 class PrivateInstallation {
 public:
     PrivateInstallation();
+    PrivateInstallation(const PrivateInstallation&) = delete;
+    ~PrivateInstallation();
 
     std::string uri() const;
 
 private:
+    class Restart;
+    class Notice;
+
+    void restartServer();
+
     std::filesystem::path folder_;
+    std::unique_ptr<Notice> notice_;
     PrivateServer server_;
+    std::shared_ptr<Restart> restart_;
 };
 
 } // namespace stkbas::host

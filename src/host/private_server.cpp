@@ -85,6 +85,21 @@ int attachedProcesses(const fs::path& cluster)
     return static_cast<int>(status.shm_nattch);
 }
 
+/// Whether the main process that the lock file names has ended but is not yet gone, which it is only once its parent
+/// has taken note. Until then PostgreSQL takes the lock file for that of a running server.
+bool mainProcessUnreaped(const fs::path& cluster)
+{
+    std::ifstream lockFile{cluster / "postmaster.pid"};
+    pid_t main = 0;
+    if (!(lockFile >> main) || main <= 0)
+        return false;
+    std::ifstream status{fmt::format("/proc/{}/stat", main)};
+    std::string line;
+    std::getline(status, line);
+    const std::size_t name = line.rfind(") ");
+    return name != line.npos && line.compare(name + 2, 1, "Z") == 0;
+}
+
 /// The processes that work in the cluster's folder, as a server's do.
 std::vector<std::string> processesIn(const fs::path& cluster)
 {
@@ -100,8 +115,8 @@ std::vector<std::string> processesIn(const fs::path& cluster)
 
 } // namespace
 
-PrivateServer::PrivateServer(const fs::path& folder, const Furnish& furnish, Durability durability)
-    : folder_{fs::absolute(folder)}
+PrivateServer::PrivateServer(const fs::path& folder, const Furnish& furnish, Durability durability, Waiting waiting)
+    : folder_{fs::absolute(folder)}, waiting_{std::move(waiting)}
 {
     makePrivateFolder(folder_);
     const Descriptor turn = Descriptor::locked(folder_ / "turn", LOCK_EX);
@@ -137,8 +152,20 @@ db::Target PrivateServer::target(std::string_view database) const
 
 void PrivateServer::start()
 {
-    if (answers())
-        return;
+    if (!answers())
+        launch();
+}
+
+void PrivateServer::restart()
+{
+    const Descriptor turn = Descriptor::locked(folder_ / "turn", LOCK_EX);
+    awaitLeftovers();
+    if (!running())
+        launch();
+}
+
+void PrivateServer::launch()
+{
     awaitLeftovers();
     fs::remove(folder_ / "server.log");
     runTool("pg_ctl", {"start", "--wait", "--timeout=600", "--options=-k " + serversPath()});
@@ -181,6 +208,13 @@ void PrivateServer::create(const Furnish& furnish, Durability durability)
     fs::remove(folder_ / "unfinished");
 }
 
+/// By its main process, which pg_ctl finds through the server's lock file.
+bool PrivateServer::running() const
+{
+    constexpr int NotRunning = 3;
+    return runToolFor("pg_ctl", {"status"}) != NotRunning;
+}
+
 bool PrivateServer::answers() const
 {
     try {
@@ -195,8 +229,17 @@ bool PrivateServer::answers() const
 void PrivateServer::awaitLeftovers() const
 {
     const auto until = std::chrono::steady_clock::now() + LeftoverPatience;
-    while (attachedProcesses(clusterFolder()) > 0) {
-        if (std::chrono::steady_clock::now() > until) {
+    auto nextWord = std::chrono::steady_clock::now();
+    for (;;) {
+        const int attached = attachedProcesses(clusterFolder());
+        if (attached == 0 && !mainProcessUnreaped(clusterFolder()))
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (waiting_ && attached > 0 && now >= nextWord) {
+            waiting_(attached, std::chrono::ceil<std::chrono::seconds>(until - now));
+            nextWord = now + std::chrono::seconds{1};
+        }
+        if (now > until) {
             const std::vector<std::string> processes = processesIn(clusterFolder());
             throw std::runtime_error{fmt::format(
                 "The private database server cannot start: its main process has ended, but {} of its processes "
@@ -232,6 +275,13 @@ std::string PrivateServer::serversPath() const
 
 void PrivateServer::runTool(const std::string& tool, const std::vector<std::string>& arguments) const
 {
+    if (runToolFor(tool, arguments) != 0)
+        throw std::runtime_error{fmt::format("The private database server failed in {}. The reason is in {}.", tool,
+                                             (folder_ / "server.log").string())};
+}
+
+int PrivateServer::runToolFor(const std::string& tool, const std::vector<std::string>& arguments) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys()) {
         if (name.startsWith("PG"))
@@ -259,9 +309,7 @@ void PrivateServer::runTool(const std::string& tool, const std::vector<std::stri
     process.start(QString::fromStdString(program), words);
     if (!process.waitForFinished(-1))
         throw std::runtime_error{fmt::format("{} cannot be run. Is the PostgreSQL server installed?", program)};
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error{
-            fmt::format("The private database server failed in {}. The reason is in {}.", tool, log.string())};
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 } // namespace stkbas::host

@@ -15,7 +15,7 @@ public:
             INI27->PeriodID = GLO->CurrentPeriod;
         });
         w.INI27_LOCATIONID.setReadOnly(changing());
-        lookup(w.INI27_LOCATIONID, w.CALLLOOKUP, INL->LocationID, TINLOCATION).alsoOnOk();
+        lookup(w.INI27_LOCATIONID, w.CALLLOOKUP, INL->LocationID, TINLOCATION).alsoOnOk().onlyPicked();
         onOpen({this, &BalanceCorrection::nameUnits});
         onOpen(readOrders);
         onChange(w.INI27_LOCATIONID, readOrders);

@@ -54,10 +54,12 @@ void FTINALTERNATEIDUSER()
     });
     form.lookup(w.INA3_CUSTID, w.CALLLOOKUP, ARC7->CustID, TARCUSTOMER2)
         .describes(w.customerName, ARC7->CustName)
-        .alsoOnOk();
+        .alsoOnOk()
+        .onlyPicked();
     form.lookup(w.INA3_SUPPID, w.CALLLOOKUP_2, APS4->SuppID, TAPSUPPLIER2)
         .describes(w.supplierName, APS4->SuppName)
-        .alsoOnOk();
+        .alsoOnOk()
+        .onlyPicked();
     form.run();
 }
 

@@ -208,8 +208,13 @@ void ItemForm::setUpBaseComponents()
         const std::string type = component.used() == 1 ? component.type() : "";
         const auto hierarchy = hierarchyClassifierNamed(type);
         w.baseComponents[at].all.show(hierarchy.has_value());
-        if (hierarchy)
+        if (!hierarchy)
+            continue;
+        Lookup& lookup =
             looksUp(w.baseComponents[at], hierarchy->key, hierarchy->description, [=] { component.choose(type); });
+        // Only a group is checked again when its list is left without a pick.
+        if (hierarchy->name != "Group")
+            lookup.onlyPicked();
     }
 }
 

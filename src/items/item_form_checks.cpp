@@ -132,12 +132,13 @@ Level ItemForm::fetchAutomaticId()
         pass(attribute.caption);
 
     std::string id;
-    const bool fetched = attempt([&] {
-        db::transaction([&] {
+    // The routine's refusal, such as a missing format, shows with the stop icon, as this step's own do.
+    const bool fetched = attempt(
+        [&] {
             id = db::scalar<std::string>("select QWGetNewMasterID('INItem', {}, {}, '', '', {})", GLO->CurrentEntityID,
                                          GLO->CurrentSiteID, Sql::join(arguments, ", "));
-        });
-    });
+        },
+        "File Error", {"Warning", Icon::Stop});
     const bool tooLong = std::cmp_greater(characterCount(id), INI26->ItemID.type().size);
     if (!id.empty() && !tooLong) {
         INI26->ItemID = id;

@@ -35,9 +35,9 @@ public:
         onChange(w.INS_SUBSTITUTEID, discardUnsuitableItem);
         afterAccepted(w.INS_SUBSTITUTEID, mustFill(w.INS_SUBSTITUTEID));
         afterAccepted(w.INS_SUBSTITUTEID, validateField);
-        lookup(w.INS_SUBSTITUTEID, w.CALLLOOKUP_2, INI->ItemID, [] {
-            TINITEM2(INS->Role_);
-        }).describes(w.description, INI->Description);
+        lookup(w.INS_SUBSTITUTEID, w.CALLLOOKUP_2, INI->ItemID, [] { TINITEM2(INS->Role_); })
+            .describes(w.description, INI->Description)
+            .onlyPicked();
         checks({{this, &SubstituteForm::requireEquivalence},
                 {this, &SubstituteForm::refuseSecondLink},
                 {this, &SubstituteForm::refuseUsedPriority},

@@ -35,7 +35,7 @@ public:
         picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
         picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
             fetchOperation(shownValue(w.BOM_OPERNO));
-            return pickInto(w.BOM_OPERNO, MFR2->OperNo, SELECTOPERATION);
+            return pickInto(w.BOM_OPERNO, MFR2->OperNo, SELECTOPERATION, Unpicked::Stays);
         });
         lookup(w.BOM_LOCATIONID, w.CALLLOOKUP_2, INL->LocationID, TINLOCATION).describes(w.location, INL->Description);
 
@@ -122,7 +122,7 @@ private:
     {
         MFR1->Sys = findRouting(BOM->ParentID, shownValue(w.BOM_ROUID));
         if (!pick(SELECTROUTING))
-            return acceptUnpicked(w.BOM_ROUID);
+            return leftUnpicked(w.BOM_ROUID, Unpicked::Stays);
         SelectedRoutingSys = MFR1->Sys;
         return change(w.BOM_ROUID, MFR1->RouID);
     }

@@ -25,15 +25,16 @@ public:
         always([this] { w.MFR3_TRFLOTQTY.enable(MFR3->TrfLot != 0); });
 
         beforeAccepted(w.MFR3_MCID, endingOnFailure({this, &MachineForm::takeMachineOfWorkCenter}));
-        lookup(w.MFR3_MCID, w.CALLLOOKUP_2, MFM->McID, [] {
-            SELECTMACHINE(MFR2->WCID);
-        }).describes(w.machine, MFM->Description);
+        lookup(w.MFR3_MCID, w.CALLLOOKUP_2, MFM->McID, [] { SELECTMACHINE(MFR2->WCID); })
+            .describes(w.machine, MFM->Description)
+            .onlyPicked();
         onChange(w.MFR3_PRODRATE, deriveCycleTime);
         onChange(w.MFR3_TRFLOT, dropUnusedTransferQty);
         afterAccepted(w.MFR3_WEIGHTF, endingOnFailure({this, &MachineForm::refuseOverweight}));
         clearsUnknown(*this, w.MFR3_TOOLKITID,
                       lookup(w.MFR3_TOOLKITID, w.CALLLOOKUP, MFTK->ToolKitID, SELECTTOOLKIT)
-                          .describes(w.toolKit, MFTK->Description));
+                          .describes(w.toolKit, MFTK->Description)
+                          .onlyPicked());
 
         checks({mustFill(w.MFR3_MCID), {this, &MachineForm::refuseZeros}, deriveCycleTime});
     }

@@ -55,14 +55,17 @@ private:
     {
         clearsUnknown(*this, w.MFR2_SUBCONSUPPID,
                       lookup(w.MFR2_SUBCONSUPPID, w.CALLLOOKUP_2, APS4->SuppID, SELECTSUPPLIER_IN)
-                          .describes(w.supplier, APS4->SuppName));
+                          .describes(w.supplier, APS4->SuppName)
+                          .onlyPicked());
         clearsUnknown(*this, w.MFR2_SUBCONITEMID,
                       lookup(w.MFR2_SUBCONITEMID, w.CALLLOOKUP_4, INI26->ItemID, SELECTINITEMSERVICE)
-                          .describes(w.service, INI26->Description),
+                          .describes(w.service, INI26->Description)
+                          .onlyPicked(),
                       [] { return INI26->Blocked == 0 && INI26->ItemType == ItemType::Service; });
         clearsUnknown(*this, w.MFR2_SUBCONCURRID,
                       lookup(w.MFR2_SUBCONCURRID, w.CALLLOOKUP_3, QWC->CurrencyID, SELECTCURRENCY)
-                          .describes(w.currency, QWC->Description));
+                          .describes(w.currency, QWC->Description)
+                          .onlyPicked());
     }
 
     void takeWorkCenterOfFirst()
@@ -102,9 +105,10 @@ private:
         MFR2->SubconResultType = SubcontractBasis::FixedAmount;
     }
 
+    /// Once the routing has machines no work centre is taken, not even the one that the operation holds.
     Level keepWorkCenterOfMachines()
     {
-        if (reaccepting() || !changed(MFR2->WCID) ||
+        if (reaccepting() ||
             !db::exists("select from MF_RoutingDtlMch join MF_RoutingDtl using (Sys2) where Sys = {}", MFR2->Sys))
             return LevelOk;
         MFR2->WCID.set(original(MFR2->WCID));
@@ -174,7 +178,7 @@ private:
                 sql("update MF_Routing set MfLocationID = nullif({}, '') where Sys = {}", MFW->LocationID, MFR2->Sys));
     }
 
-    Lookup& workCenter_ = lookup(w.MFR2_WCID, w.CALLLOOKUP, MFW->WCID, SELECTWORKCENTER);
+    Lookup& workCenter_ = lookup(w.MFR2_WCID, w.CALLLOOKUP, MFW->WCID, SELECTWORKCENTER).onlyPicked();
     bool movesOperations_ = false;
     bool movesRouting_ = false;
 };

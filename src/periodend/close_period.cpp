@@ -227,6 +227,7 @@ Level closePeriod(PeriodStatus status)
 
 void IN_CLOSEPERIOD()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<ClosePeriodDialog> dialog{"IN_ClosePeriod"};
     auto& w = dialog.window();
     dialog.rights({{"Close", hides(w.CLOSE)}, {"Close Permanent", hides(w.PERMANENT)}});

@@ -8,6 +8,7 @@ namespace stkbas {
 
 void IN_EXCEPTIONLOG()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<ExceptionLogDialog> dialog{"IN_ExceptionLog"};
     auto& w = dialog.window();
     dialog.writes(QWE2); // the lines of its session, which it gathers and clears
@@ -16,10 +17,8 @@ void IN_EXCEPTIONLOG()
     dialog.onOk(singlePass([&] {
         int session = 0;
         std::ignore = attempt([&] {
-            db::transaction([&] {
-                session = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", w.date1, w.date2,
-                                          GLO->CurrentLogin);
-            });
+            session = db::scalar<int>("select QW_InsertTempExceptionLog({}, {}, {}, 'IN')", w.date1, w.date2,
+                                      GLO->CurrentLogin);
         });
         BROWSEIN_QWEXCEPTIONLOG(session);
         db::execute("delete from QWTempExceptionLog where SessionID = {}", session);

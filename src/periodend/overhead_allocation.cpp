@@ -50,7 +50,7 @@ private:
             TINSTDOVHNEGATIVERPT(GLO->CurrentPeriod.value().as<int>(), w.fromID, w.toID);
             return LevelStay;
         }
-        db::transaction([&] { created_ = db::scalar<int>("select INProcess_BOPAllocation({}, {})", rules, negative); });
+        created_ = db::scalar<int>("select INProcess_BOPAllocation({}, {})", rules, negative);
         return LevelOk;
     }
 
@@ -179,6 +179,7 @@ private:
 
 void IN_OVERHEADALLOCATION()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     OverheadAllocation{}.run();
 }
 

@@ -18,6 +18,7 @@ DropList& offerPeriods(Procedure& dialog, Drop& drop, TextField& choice)
 
 void PRE_COPYPERIOD()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<OverheadPeriodCopyDialog> dialog{"pre_CopyPeriod"};
     auto& w = dialog.window();
     dialog.onOpen([&] {
@@ -32,6 +33,7 @@ void PRE_COPYPERIOD()
 
 void FINCOPYDETAILOVHALLOC()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<OverheadDetailCopyDialog> dialog{"fINCopyDetailOvhAlloc"};
     auto& w = dialog.window();
     w.fromID = INS1->OvhID;
@@ -48,6 +50,7 @@ void FINCOPYDETAILOVHALLOC()
 
 void PRE_COPYITEM2OVH()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<OverheadItemCopyDialog> dialog{"pre_CopyItem2Ovh"};
     auto& w = dialog.window();
     w.ruleID = INS1->OvhID;

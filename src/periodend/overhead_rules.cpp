@@ -119,7 +119,7 @@ void fINStdOvh()
     auto& w = form.window();
     const auto account = [&](AccountField& field, GLCOARecord& buffer, void (*selector)()) {
         AccountRule& rule = namesAccount(form, field, buffer, selector);
-        return Rule{&rule.browsesWhenUnknown().keepsRefusedCode().testedLater(), &AccountRule::require};
+        return Rule{&rule.browsesWhenUnknown().keepsRefusedCode().testedLater().onlyPicked(), &AccountRule::require};
     };
     form.setRequestTexts({.change = "Record will be Changed"});
     form.primes([] { INS1->PeriodID = GLO->CurrentPeriod; });

@@ -226,11 +226,13 @@ private:
 
 void IN_POST()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     BatchPosting{}.run();
 }
 
 void IN_UNPOST()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     BatchUnposting{}.run();
 }
 

@@ -5,7 +5,9 @@
 /// A process window ends after its one run, whatever comes of it.
 namespace stkbas {
 
-/// How the windows whose own refusals say "Failed" show those of the routines too.
+/// How the windows whose own refusals show with the stop icon show those of their routines too: under "Warning", or
+/// under "Failed" where they say so.
+inline const RefusalStyle Warned{"Warning", Icon::Stop};
 inline const RefusalStyle Failed{"Failed", Icon::Stop};
 
 /// The work of such a window. An objection, or a statement that fails, ends the window as cancelled.

@@ -57,7 +57,7 @@ public:
                                       confirmFreeze,
                                       stampStarter,
                                       {this, &BatchRecalculation::recalculate}})
-            onOk(singlePass(step));
+            onOk(singlePass(step, Warned));
     }
 
 private:
@@ -150,6 +150,7 @@ private:
 
 void IN_RECALCULATE()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     BatchRecalculation{}.run();
 }
 

@@ -56,9 +56,9 @@ void FTINCOUNTRESULT()
     FormProcedure<CountResultForm> form{"fTINCountResult", INC2};
     auto& w = form.window();
     form.primes([] { INC2->ItemID = INI26->ItemID; });
-    form.lookup(w.INC2_ORDERNO, w.ORDER_LOOKUP, INC3->OrderNo, TINCOUNTORDER).alsoOnOk();
+    form.lookup(w.INC2_ORDERNO, w.ORDER_LOOKUP, INC3->OrderNo, TINCOUNTORDER).alsoOnOk().onlyPicked();
     form.afterAccepted(w.INC2_ITEMID, validateField);
-    form.lookup(w.INC2_LOCATIONID, w.LOCATION_LOOKUP, INL->LocationID, TINLOCATION).alsoOnOk();
+    form.lookup(w.INC2_LOCATIONID, w.LOCATION_LOOKUP, INL->LocationID, TINLOCATION).alsoOnOk().onlyPicked();
     // The item that was counted last is the current one from then on.
     form.afterSave([] { INI26->fetch(INC2->ItemID); });
     form.run();

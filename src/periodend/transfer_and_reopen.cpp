@@ -36,16 +36,18 @@ Level reopenPeriod()
 
 void IN_TRANSFERBALANCE()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<TransferBalanceDialog> dialog{"IN_TransferBalance"};
     dialog.rights();
     dialog.countsAsOpenWindow();
     dialog.calls({"INCreate_TransferBalance"});
-    dialog.onOk(singlePass(transferBalance));
+    dialog.onOk(singlePass(transferBalance, Warned));
     dialog.run();
 }
 
 void IN_REOPENPERIOD()
 {
+    const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<ReopenPeriodDialog> dialog{"IN_ReopenPeriod"};
     dialog.rights();
     dialog.countsAsOpenWindow();

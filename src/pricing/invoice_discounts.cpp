@@ -79,10 +79,15 @@ void copyTiers(std::string name)
     dialog.fills(w.terms.TO, QWTP->TOP_ID, QWTP->TOP_ID);
     capsAtHundred(dialog, w.factors.PERCENTAGES);
     dialog.calls({"INCopyDisc_TOP"});
-    copiesOnOk(dialog, [&] {
-        db::execute("call INCopyDisc_TOP({}, {}, {}, {}, {}, {}, {})", IND->PriceID, IND->VersionNo, IND->CurrencyID,
-                    IND->TOP_ID, w.terms.target, w.factors.arguments(), w.terms.overwrite);
-    });
+    // The routine refuses in the style in which the dialog refuses a percentage above 100.
+    const RefusalStyle ownRefusals{"Error", Icon::Stop};
+    copiesOnOk(
+        dialog,
+        [&] {
+            db::execute("call INCopyDisc_TOP({}, {}, {}, {}, {}, {}, {})", IND->PriceID, IND->VersionNo,
+                        IND->CurrencyID, IND->TOP_ID, w.terms.target, w.factors.arguments(), w.terms.overwrite);
+        },
+        ownRefusals);
     dialog.run();
 }
 

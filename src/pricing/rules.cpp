@@ -22,9 +22,11 @@ Level refuseNegativeAmount(Input& amount)
     return stayOn(amount);
 }
 
-void copiesOnOk(DialogFrame& dialog, std::function<void()> copy)
+void copiesOnOk(DialogFrame& dialog, std::function<void()> copy, RefusalStyle refusals)
 {
-    dialog.onOk([copy = std::move(copy)] { return attempt(copy) ? LevelOk : LevelAbort; });
+    dialog.onOk([copy = std::move(copy), refusals = std::move(refusals)] {
+        return attempt(copy, "File Error", refusals) ? LevelOk : LevelAbort;
+    });
 }
 
 } // namespace stkbas

@@ -10,7 +10,8 @@ namespace stkbas {
 void capsAtHundred(Procedure& window, FivePercentages& percentages);
 /// Clears an amount below 0 and stays on it, without a word.
 Level refuseNegativeAmount(Input& amount);
-/// Has OK run a copy routine, and close the dialog whether or not that succeeds.
-void copiesOnOk(DialogFrame& dialog, std::function<void()> copy);
+/// Has OK run a copy routine, and close the dialog whether or not that succeeds. The routine's refusals show in the
+/// style of the dialog's own.
+void copiesOnOk(DialogFrame& dialog, std::function<void()> copy, RefusalStyle refusals = {});
 
 } // namespace stkbas

@@ -23,7 +23,8 @@ void FQWPROJECTITEM()
     form.primes([] { QWP5->ProjectID = QWP2->ProjectID; });
     form.lookup(w.QWP5_ITEMID, w.CALLLOOKUP, INI26->ItemID, TINITEM)
         .describes(w.description, INI26->Description)
-        .alsoOnOk();
+        .alsoOnOk()
+        .onlyPicked();
     form.run();
 }
 

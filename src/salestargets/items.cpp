@@ -147,11 +147,7 @@ void FINSALESTARGETITEMBATCH()
     auto& w = dialog.window();
     dialog.checks({[&] { return w.amount.get() > 0 ? LevelOk : stayOn(w.LOC_TARGETAMOUNT); }});
     dialog.onOk([&] {
-        std::string outcome;
-        db::transaction([&] {
-            outcome = db::scalar<std::string>("select IN_SalesTargetItemBatchInsert({}, {})", INST->Sys, w.amount);
-        });
-        if (outcome != "Success")
+        if (db::scalar<std::string>("select IN_SalesTargetItemBatchInsert({}, {})", INST->Sys, w.amount) != "Success")
             return LevelStay;
         message("Success.", "Batch Insert", Icon::Information);
         return LevelOk;

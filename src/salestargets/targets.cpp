@@ -220,9 +220,7 @@ private:
     {
         int copied = 0;
         const auto callRoutine = [&] {
-            db::transaction([&] {
-                copied = db::scalar<int>("select IN_CopySalesTarget({}, {}, {})", INST->Sys, w.month, w.calendar);
-            });
+            copied = db::scalar<int>("select IN_CopySalesTarget({}, {}, {})", INST->Sys, w.month, w.calendar);
         };
         if (!attempt(callRoutine) || copied == 0)
             return refuse(w.TO_CALENDAR, "Failed to copy sales target !");

@@ -1,11 +1,13 @@
 #include "platform/runtime/window.h"
 #include "records/items.h"
+#include "records/price_masters.h"
 #include "records/stock.h"
 #include "records/stores.h"
 #include "stkbas/inquiries.h"
 #include "stkbas/items.h"
 #include "stkbas/ledger.h"
 #include "stkbas/manufacturing.h"
+#include "stkbas/pricing.h"
 #include "stkbas/salestargets.h"
 #include "stkbas/stores.h"
 #include "support/driver.h"
@@ -136,6 +138,72 @@ TEST_F(Events, ListsReadAgainOnRequestAndTheirTotalsFollowOnlyWhereTheyAreSumsOf
         refreshAll();
         EXPECT_NE(window.list().rows(), rows) << what;
         EXPECT_EQ(window.text(total) != sum, totalFollows) << what;
+    }
+}
+
+// A list filtered by a drop list reads its rows again when the user chooses in it, also the value that it holds: that
+// is how a clerk sees what another user has changed meanwhile.
+TEST_F(Events, ChoosingTheValueHeldAgainReadsTheRowsThatItFilters)
+{
+    const auto onPrice = [](const char* price, void (*procedure)()) {
+        return [=] {
+            INP3->fetch(price, 1);
+            procedure();
+        };
+    };
+    const auto onBalance = [](const char* item, const char* location, std::function<void()> procedure) {
+        return [=] {
+            INI26->fetch(item);
+            INL->fetch(location);
+            INI27->fetch(item, location, GLO->CurrentPeriod);
+            procedure();
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> procedure;
+        const char* button; // that opens the window from the one opened, if any
+        const char* drop;
+        const char* choice;
+        const char* change;
+        const char* shown; // a total, or else the list's rows
+    } cases[] = {
+        {"a price list's lines by term", onPrice("BUY", TINPRICELIST), nullptr, "TOP ID:", "Net 30 days",
+         "delete from INPriceList where PriceID = 'BUY' and TOP_ID = 'N30'", nullptr},
+        {"invoice discounts by term", onPrice("RETAIL", TININVOICEDISCOUNT), nullptr, "TOP ID:", "Cash on delivery",
+         "update INInvoiceDiscount set DiscAmt = DiscAmt + 1 where PriceID = 'RETAIL' and TOP_ID = 'COD'", nullptr},
+        {"invoice discounts by currency", onPrice("RETAIL", TININVOICEDISCOUNT), nullptr, "Currency ID:", "IDR",
+         "delete from INInvoiceDiscount where PriceID = 'RETAIL' and CurrencyID = 'IDR'", nullptr},
+        {"gift kits by term", onPrice("LEBARAN", TINGKIT), nullptr, "TOP ID:", "Cash on delivery",
+         "delete from INGiftKit where PriceID = 'LEBARAN' and GiftID = 'BATIK'", nullptr},
+        {"an item's history by period", onBalance("KW-PLT-01", "NJ-MAIN", TINITEMHISTORY), nullptr,
+         "Period:", "March 2026",
+         "update INTransDtl d set Qty = Qty + 1 from INTransHdr h where (d.SiteID, d.Sys) = (h.SiteID, h.Sys) "
+         "and h.PeriodID = 3 and d.ItemID = 'KW-PLT-01' and d.LocationID = 'NJ-MAIN'",
+         "IN"},
+        {"a lot's history by period", onBalance("EL-RCK-01", "NJ-LOT", TINLOT), "Lot History", "Period:", "March 2026",
+         "update INLot set BeginQty = BeginQty + 1 where ItemID = 'EL-RCK-01' and PeriodID = 3",
+         "Beginning Quantity :"},
+    };
+    for (const auto& [what, procedure, button, drop, choice, change, shown] : cases) {
+        auto window = open(procedure);
+        if (button)
+            window = window.press(button);
+        window.choose(drop, choice);
+        const auto seen = [&] {
+            return shown ? Texts{window.text(shown)} : [&] {
+                Texts cells;
+                for (const Texts& row : window.list().rows())
+                    cells.insert(cells.end(), row.begin(), row.end());
+                return cells;
+            }();
+        };
+        const Texts before = seen();
+        otherUser().runScript(change);
+        EXPECT_EQ(seen(), before) << what << ": read again before the choice";
+        window.choose(drop, choice);
+        EXPECT_NE(seen(), before) << what;
+        Thread::endAll();
     }
 }
 

@@ -292,6 +292,10 @@ TEST_F(Forms, RefusedWritesAreExplainedInTheUsersWords)
     form.ok();
     EXPECT_EQ(message().text, "The unit \"KG\" already exists.");
     form.cancel();
+    // Row security keeps the key from the server's words, so it is the one that the change would have written.
+    list.list().select("DOZ").change().type("Unit ID:", "KG").ok();
+    EXPECT_EQ(message().text, "The unit \"KG\" already exists.");
+    list.top().cancel();
 
     list.list().select("DOZ").remove();
     EXPECT_THAT(message().text, testing::StartsWith("The unit \"DOZ\" cannot be deleted: at least one unit set line"));

@@ -1,5 +1,7 @@
 #include "platform/tables/globals.h"
+#include "records/items.h"
 #include "stkbas/ledger.h"
+#include "stkbas/manufacturing.h"
 #include "stkbas/periodend.h"
 #include "stkbas/pricing.h"
 #include "stkbas/projects.h"
@@ -12,6 +14,7 @@ namespace {
 struct Lookups;
 
 /// A lookup button of a window, and what its entry's rules show: a description, or what follows from the key.
+/// Most windows check the entry again when their selector is left without a pick; some take only a pick.
 struct LookupButton {
     const char* window;
     std::function<Screen(Lookups&)> open;
@@ -26,6 +29,8 @@ struct LookupButton {
     const char* pickedShows;
     /// Typed into the follower before the held key is left with Exit, which puts the key's own value back.
     const char* spoiled = nullptr;
+    /// Left without a pick, the selector leaves the entry as it was: what is being typed there is not yet accepted.
+    bool onlyPicked = false;
 };
 
 struct Lookups : WindowTest {
@@ -116,6 +121,47 @@ struct Lookups : WindowTest {
              .knownShows = "Coffee Mug 300 ml",
              .picked = "KW-PLT-01",
              .pickedShows = "Dinner Plate 27 cm"},
+            {.window = "routing machine",
+             .open =
+                 [](Lookups& test) {
+                     test.otherUser().runScript("delete from MF_RoutingDtlMch where McID = 'LATHE-2'");
+                     auto routings = test.open([] {
+                         INI26->fetch("SA-LEG-01");
+                         TROUTINGHDR();
+                     });
+                     routings.list(1).select("Turn");
+                     return routings.list(2).insert();
+                 },
+             .keyColumn = "Machine ID",
+             .entry = "Machine ID:",
+             .follower = "Weight Factor:",
+             .unknown = "NO-SUCH",
+             .known = "LATHE-2",
+             .knownShows = "25.00",
+             .picked = "LATHE-2",
+             .pickedShows = "25.00",
+             .spoiled = "10",
+             .onlyPicked = true},
+            {.window = "bill line operation",
+             .open =
+                 [](Lookups& test) {
+                     GLO->ItemID = "FG-CHR-01";
+                     return test.open(TBOM)
+                         .insert()
+                         .type("Item ID:", "RM-BOX-01")
+                         .type("Qty:", "2")
+                         .choose("Unit ID:", "PCS")
+                         .type("Routing:", "1");
+                 },
+             .keyColumn = "Operation No",
+             .entry = "Operation:",
+             .follower = "Operation:",
+             .unknown = "15",
+             .known = "30",
+             .knownShows = "30",
+             .picked = "10",
+             .pickedShows = "10",
+             .onlyPicked = true},
             {.window = "project extra field",
              .open = [](Lookups& test) { return test.open(TQWPROJECTS).list().select("P26-003").change(); },
              .keyColumn = "ID",
@@ -130,23 +176,31 @@ struct Lookups : WindowTest {
     }
 };
 
-TEST_F(Lookups, ALookupLeftWithoutAPickChecksTheEntryAsItStands)
+TEST_F(Lookups, ALookupLeftWithoutAPickChecksTheEntryAsItStandsOrLeavesItAsItWas)
 {
     for (const LookupButton& button : buttons()) {
         SCOPED_TRACE(button.window);
         auto form = button.open(*this);
+        const std::string title = form.title();
+        const std::string shownBefore = form.text(button.follower);
 
-        // What is being typed is what the selector opens on, and Exit has it checked as if the user had left it.
+        // What is being typed is what the selector opens on. Exit has it checked as if the user had left it, or else
+        // leaves it being typed, so that no rule has seen it yet.
         auto selector = form.startTyping(button.entry, button.known).lookUp(button.entry);
         EXPECT_EQ(selector.list().selected(button.keyColumn), button.known);
         selector.press("Exit");
         EXPECT_EQ(form.text(button.entry), button.known);
-        EXPECT_EQ(form.text(button.follower), button.knownShows);
+        if (!button.onlyPicked) {
+            EXPECT_EQ(form.text(button.follower), button.knownShows);
+        } else if (button.follower.text != button.entry) {
+            EXPECT_EQ(form.text(button.follower), shownBefore);
+        }
         EXPECT_EQ(form.focus(), button.entry);
 
         if (button.unknown) {
             form.startTyping(button.entry, button.unknown).lookUp(button.entry).press("Exit");
-            EXPECT_EQ(form.text(button.entry), "");
+            EXPECT_EQ(form.top().title(), title);
+            EXPECT_EQ(form.text(button.entry), button.onlyPicked ? button.unknown : "");
             EXPECT_EQ(form.focus(), button.entry);
         }
 
@@ -154,14 +208,16 @@ TEST_F(Lookups, ALookupLeftWithoutAPickChecksTheEntryAsItStands)
         EXPECT_EQ(form.text(button.entry), button.picked);
         EXPECT_EQ(form.text(button.follower), button.pickedShows);
 
-        // The value held, left with Exit, runs the same rules again.
+        // The value held, left with Exit, runs the same rules again, or none.
+        std::string spoiledShows = button.pickedShows;
         if (button.spoiled)
-            form.type(button.follower, button.spoiled);
+            spoiledShows = form.type(button.follower, button.spoiled).text(button.follower);
         form.lookUp(button.entry).press("Exit");
         EXPECT_EQ(form.text(button.entry), button.picked);
-        EXPECT_EQ(form.text(button.follower), button.pickedShows);
+        EXPECT_EQ(form.text(button.follower), button.onlyPicked ? spoiledShows : button.pickedShows);
         EXPECT_EQ(form.focus(), button.entry);
         form.cancel();
+        Thread::endAll();
     }
 }
 

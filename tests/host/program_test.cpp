@@ -12,6 +12,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
+#include <future>
+#include <thread>
 
 namespace stkbas {
 namespace {
@@ -91,6 +94,33 @@ TEST(Program, HostsShareThePrivateServerAndTheLastToLeaveStopsIt)
     }
     expectOneMessage(HostProcess{{}, environment}, 1, "remove the folder " + folder.string());
     EXPECT_FALSE(running());
+}
+
+// A backend of a killed server runs on until its statement ends, and the program cannot start before it has.
+TEST(Program, SaysWhatItWaitsForBeforeTheServerCanStartAgain)
+{
+    const auto data = TestProgram::newFolder();
+    const HostProcess::Environment environment{{"XDG_DATA_HOME", data}};
+    HostProcess{{}, environment}.awaitWindow("sign-on");
+    const auto folder = data / "tolvo/server";
+
+    std::optional<host::PrivateServer> server{std::in_place, folder};
+    auto busy = std::async(std::launch::async, [target = server->target()] {
+        db::Connection{target}.runScript(
+            "do $$ begin while clock_timestamp() < now() + interval '2 s' loop end loop; end $$");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    pid_t postmaster = 0;
+    std::ifstream{folder / "cluster/postmaster.pid"} >> postmaster;
+    ASSERT_EQ(kill(postmaster, SIGKILL), 0);
+
+    HostProcess host{{}, environment};
+    host.awaitWindow("sign-on");
+    EXPECT_THAT(host.endBy(SIGTERM).errors,
+                testing::ContainsRegex("The private database server stopped while [0-9]+ of its processes (was|were) "
+                                       "still at work.* at most [0-9]+ s more"));
+    EXPECT_NO_THROW(busy.get());
+    server.reset();
 }
 
 class OnASharedServer : public testing::Test, public SharedServer {

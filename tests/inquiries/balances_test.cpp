@@ -225,5 +225,23 @@ TEST_F(Balances, StandardCostsAreKeptInAWindowBesideTheBalances)
     EXPECT_EQ(open([] { TSTDCOSTLIST("KW-BRD-01"); }).list().menu(), (Texts{"Insert", "Change"}));
 }
 
+// What the table cannot take is named by the form's prompt, in words alone, and the cursor goes there.
+TEST_F(Balances, AStandardCostThatTheTableCannotTakeIsNamedByItsPrompt)
+{
+    auto costs = open([] { TSTDCOSTLIST("KW-BRD-01"); });
+    for (const bool inserting : {true, false}) {
+        auto form = inserting ? costs.insert().type("Item ID:", "KW-BRD-01").type("Revalue Date:", "01-04-2026")
+                              : costs.list().select("01/02/2026").change();
+        form.type("Standard Cost:", "-5").ok();
+        const Message refusal = message();
+        EXPECT_EQ(refusal.text, "Standard Cost: the value -5.0000 is not allowed.") << inserting;
+        EXPECT_EQ(refusal.caption, "Warning");
+        EXPECT_EQ(form.focus(), "Standard Cost:");
+        form.type("Standard Cost:", "6").ok();
+        EXPECT_FALSE(form.isOpen());
+    }
+    EXPECT_EQ(costs.list().column("Total Cost"), (Texts{"55,000.0000", "6.0000", "6.0000"}));
+}
+
 } // namespace
 } // namespace stkbas

@@ -409,19 +409,30 @@ TEST_F(ItemForms, OnlyANewItemThatPassesEveryCheckTakesAnAutomaticId)
 
 TEST_F(ItemForms, WithoutAUsableAutomaticIdOnlyCancelIsLeft)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"update QWSetupAutomaticID set NumberLength = 31", "cannot more than 30 digit"},
-        {"alter function QWGetNewMasterID rename to Gone", "does not exist"},
-        {"create function QWGetNewMasterID(variadic text[]) returns text language sql as $$ select '' $$",
+    // The routine's refusal shows as this step's own messages do, with the stop icon.
+    const struct {
+        const char* script;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {"update QWSetupAutomaticID set masterID = 'Elsewhere'", "Warning", "no automatic ID format for \"INItem\""},
+        {"update QWSetupAutomaticID set NumberLength = 31", "File Error", "cannot more than 30 digit"},
+        {"alter function QWGetNewMasterID rename to Gone", "File Error", "does not exist"},
+        {"create function QWGetNewMasterID(variadic text[]) returns text language sql as $$ select '' $$", "File Error",
          "No automatic item ID"}};
     numberAutomatically("NumberLength = 30");
     fill(open(FTINITEM, RequestInsert)).press("Save as Default").ok();
     EXPECT_EQ(response(), ResponseCompleted);
-    for (const auto& [script, text] : cases) {
-        otherUser().runScript(script);
+    for (const auto& [script, caption, text] : cases) {
+        // After the form has opened, which is when it reads that the items are numbered.
         auto form = open(FTINITEM, RequestInsert);
+        otherUser().runScript(script);
         form.ok();
-        EXPECT_THAT(message().text, HasSubstr(text));
+        const auto told = message();
+        EXPECT_THAT(told.text, HasSubstr(text));
+        EXPECT_EQ(told.caption, caption);
+        EXPECT_EQ(told.icon, Icon::Stop) << text;
+        otherUser().runScript("update QWSetupAutomaticID set masterID = 'INItem'");
         EXPECT_FALSE(form.enabled("OK"));
         EXPECT_EQ(form.focus(), "Cancel");
         form.cancel();

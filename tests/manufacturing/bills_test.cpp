@@ -157,20 +157,23 @@ TEST_F(Bills, OnlyTheManufacturingModuleDemandsARoutingAndAnOperation)
 TEST_F(Bills, TheRoutingAndOperationLookupsOpenOnWhatIsTypedAndCheckItWhenLeftWithoutAPick)
 {
     auto form = newLine(billOf("FG-CHR-01"), "RM-BOX-01");
+    // Only a pick is taken: Exit leaves what is being typed to be checked when the user leaves it.
     auto routings = form.startTyping("Routing:", "2").lookUp("Routing:");
     EXPECT_EQ(routings.list().selected("Routing ID"), "2");
     routings.press("Exit");
     EXPECT_EQ(form.text("Routing:"), "2");
     form.startTyping("Routing:", "9").lookUp("Routing:").press("Exit");
-    EXPECT_EQ(form.text("Routing:"), "0");
+    EXPECT_EQ(form.text("Routing:"), "9");
     EXPECT_EQ(form.focus(), "Routing:");
+    EXPECT_EQ(form.key("Tab").text("Routing:"), "0");
 
     auto operations = form.type("Routing:", "1").startTyping("Operation:", "30").lookUp("Operation:");
     EXPECT_EQ(operations.list().selected("Operation No"), "30");
     operations.press("Exit");
     EXPECT_EQ(form.text("Operation:"), "30");
     form.startTyping("Operation:", "15").lookUp("Operation:").press("Exit");
-    EXPECT_EQ(form.text("Operation:"), "0");
+    EXPECT_EQ(form.text("Operation:"), "15");
+    EXPECT_EQ(form.key("Tab").text("Operation:"), "0");
 }
 
 TEST_F(Bills, ALineIsUniqueAndSharesNoDayWithAnotherRevision)

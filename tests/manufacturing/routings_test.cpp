@@ -162,6 +162,39 @@ TEST_F(Routings, MachinesHoldTheWorkCenterAndTheTaskType)
     EXPECT_EQ(form.text("Task type:"), "Machine");
 }
 
+// The work centre that the operation holds is refused as much as another one, typed or picked.
+TEST_F(Routings, MachinesKeepTheWorkCenterThatTheOperationHoldsToo)
+{
+    const auto typed = [](Screen& form, const char* workCenter) { form.type("Work Center ID:", workCenter); };
+    const auto picked = [](Screen& form, const char* workCenter) {
+        form.lookUp("Work Center ID:").list().pick(workCenter);
+    };
+    const struct {
+        std::function<void(Screen&, const char*)> take;
+        const char* workCenter;
+    } cases[] = {{typed, "SHOP"}, {typed, "WOOD"}, {picked, "SHOP"}, {picked, "WOOD"}};
+    for (const bool withMachines : {true, false}) {
+        if (!withMachines)
+            given("delete from MF_RoutingDtlMch");
+        for (const auto& [take, workCenter] : cases) {
+            auto form = routingsOf("FG-CHR-02").list(Operations).change();
+            take(form, workCenter);
+            if (withMachines) {
+                const auto told = message();
+                EXPECT_EQ(told.text, "It cannot be changed. This routing has machine detail(s)") << workCenter;
+                EXPECT_EQ(told.caption, "Warning");
+                EXPECT_EQ(told.icon, Icon::Exclamation);
+                EXPECT_EQ(form.text("Work Center ID:"), "WOOD");
+                EXPECT_EQ(form.focus(), "Work Center ID:");
+            } else {
+                EXPECT_FALSE(hasMessage()) << workCenter;
+                EXPECT_EQ(form.text("Work Center ID:"), workCenter);
+            }
+            form.cancel();
+        }
+    }
+}
+
 TEST_F(Routings, TheFirstOperationMovesTheWholeRoutingOrNothing)
 {
     given("delete from MF_RoutingDtlMch; alter table MF_Routing add constraint stuck check (MfLocationID <> 'KJ-WIP')"

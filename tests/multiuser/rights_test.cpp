@@ -146,13 +146,13 @@ TEST_F(RogueClerk, CannotHoldUpSomeoneElsesRecalculation)
 // Whoever adds to one of these lists opens a road, and has to see that it leads nowhere.
 TEST_F(RogueClerk, FindsNothingElseThatActsAsTheOwner)
 {
-    // The triggers act for a change that was allowed, and the marker only looks.
+    // The triggers act for a change that was allowed, and the marker and the holders of locks only look.
     EXPECT_THAT(texts(sql(R"(select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef
                              and prosrc !~* '(^|\mbegin)\s+(perform|select) RequireCaller\('
                              order by 1)")),
                 ElementsAre("forgetaddedlinecosts", "forgetchangedlinecosts", "forgetdocumentcosts", "forgetitemcosts",
                             "forgetremovedlinecosts", "forgetstandardcosts", "guarddocumentperiod", "guardlineperiod",
-                            "in_droporphanedgifts", "in_recalculateinprocess", "issupervisor"))
+                            "in_droporphanedgifts", "in_recalculateinprocess", "issupervisor", "lockholders"))
         << "a routine that acts as the owner asks first whether its caller may";
     EXPECT_THAT(texts(sql("select viewname from pg_views, unnest('{insert,update,delete}'::text[]) privilege "
                           "where schemaname = 'dba' and has_table_privilege('budi', viewname::regclass, privilege)")),

@@ -81,6 +81,30 @@ TEST_F(TransactionForms, TheMenuAsksForAnUnpostedDocumentOfTheLoginsOwn)
     EXPECT_EQ(open(findExport("FTINTRANSDTL")->open).press("Select").text("Site ID:"), "JKT");
 }
 
+TEST_F(TransactionForms, APeriodThatDoesNotExistIsNamed)
+{
+    const struct {
+        Request request;
+        const char* typed;
+    } cases[] = {{RequestChange, "99"}, {RequestChange, "-1"}, {RequestInsert, "99"}};
+    for (const auto& [request, typed] : cases) {
+        const bool inserting = request == RequestInsert;
+        auto form = openOn(FTINTRANSHDR, request, [inserting] {
+            if (inserting) {
+                INT4->Sys = 0;
+                INT4->TrNo = "NEW";
+            }
+        });
+        form.type("Period ID:", typed).ok();
+        const auto told = message();
+        EXPECT_EQ(told.text, fmt::format("The period \"{}\" does not exist.", typed));
+        EXPECT_EQ(told.caption, "Warning");
+        EXPECT_EQ(form.text("Period ID:"), typed);
+        form.cancel();
+    }
+    EXPECT_FALSE(db::exists("select from INTransHdr where PeriodID not in (select PeriodID from QWPeriod)"));
+}
+
 TEST_F(TransactionForms, ABufferThatHasGoneStaleOverwritesNothing)
 {
     auto form = openOn(FTINTRANSDTL, RequestChange, [] {

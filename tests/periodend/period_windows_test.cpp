@@ -160,7 +160,8 @@ TEST_F(Closing, EachCheckRefusesWithItsOwnMessage)
     }
 }
 
-// What the database refuses is told in the words and the style of the window that asked, never as a fault.
+// What the database refuses is told in the words and the style of the window that asked, never as a fault: with the
+// stop icon where the window's own refusals have it.
 TEST_F(Closing, TheDatabasesRefusalsAreToldAsTheWindowsOwn)
 {
     const auto correctLayer = [this](const char* entry, const char* figure) {
@@ -176,31 +177,51 @@ TEST_F(Closing, TheDatabasesRefusalsAreToldAsTheWindowsOwn)
         const char* fault;
         std::function<void()> ask;
         std::string expected;
+        Icon icon;
     } cases[] = {
         // Each figure fits its column, but the layer's value, their product, does not.
         {"", correctLayer("Qty:", "999999999999999"),
          "Warning: The FIFO layer \"KW-MUG-01, 3, NJ-MAIN, 3\" cannot be written: a figure worked out from its figures "
-         "would be too large to be stored.|Nothing was written. Enter smaller figures."},
+         "would be too large to be stored.|Nothing was written. Enter smaller figures.",
+         Icon::Exclamation},
         {"", correctLayer("Cost 1:", "999999999999999"),
          "Warning: The FIFO layer \"KW-MUG-01, 3, NJ-MAIN, 3\" cannot be written: a figure worked out from its figures "
-         "would be too large to be stored.|Nothing was written. Enter smaller figures."},
+         "would be too large to be stored.|Nothing was written. Enter smaller figures.",
+         Icon::Exclamation},
         {"update INItemPeriodLog set LastRecalc = null where PeriodID = 3 and ItemID = 'KW-MUG-01'",
          [this] { open(IN_CLOSEPERIOD).press("Close"); },
-         "Failed: Period 3 cannot be closed: the costs of KW-MUG-01 are out of date. Recalculate first."},
+         "Failed: Period 3 cannot be closed: the costs of KW-MUG-01 are out of date. Recalculate first.", Icon::Stop},
         {"",
          [this] {
              GLO->CurrentPeriod = 1;
              open(IN_TRANSFERBALANCE).ok();
          },
-         "Warning: Period 2 is closed."},
+         "Warning: Period 2 is closed.", Icon::Stop},
+        // Another user does what the window was about to, after it looked.
+        {"",
+         [this] {
+             GLO->CurrentPeriod = 2;
+             auto window = open(IN_REOPENPERIOD);
+             run("update QWPeriod set IN_Status = 0 where PeriodID = 2");
+             window.ok();
+         },
+         "Failed: Period 2 is already open.", Icon::Stop},
+        {"",
+         [this] {
+             GLO->CurrentPeriod = 4;
+             open(IN_RECALCULATE).type("Recalculate up to date:", "06-04-2026").ok(); // before the posted receipt
+             run("update QWPeriod set IN_Status = 1 where PeriodID = 4");
+             EXPECT_EQ(message(Answer::Yes).caption, "Recalculate");
+         },
+         "Warning: Period 4 is closed.", Icon::Stop},
     };
-    for (const auto& [fault, ask, expected] : cases) {
+    for (const auto& [fault, ask, expected, icon] : cases) {
         run(std::string{"select;"} + fault);
         ask();
         Message shown = message();
         std::ranges::replace(shown.text, '\n', '|');
         EXPECT_EQ(shown.caption + ": " + shown.text, expected);
-        EXPECT_EQ(shown.icon, shown.caption == "Failed" ? Icon::Stop : Icon::Exclamation) << expected;
+        EXPECT_EQ(shown.icon, icon) << expected;
         Thread::endAll();
     }
     EXPECT_EQ(db::scalar<int>("select count(*) from INFIFOBalance where ItemID = 'KW-MUG-01' and Qty > 1e6"), 0);

@@ -1,6 +1,8 @@
 #include "month_end.h"
 #include "stkbas/stores.h"
 
+#include <QScopeGuard>
+
 namespace stkbas {
 namespace {
 
@@ -118,6 +120,9 @@ TEST_F(RecalculationWindow, AFailedRunOrCountIsNoSuccess)
 
 TEST_F(RecalculationWindow, DuringARunItIsBusyAndOthersWorkOrLearnWhoStartedIt)
 {
+    // The run waits for the lock below for as long as the test takes, which on a busy machine may be a while.
+    const auto limit = std::exchange(db::BriefLockWaits::limit, std::chrono::minutes{1});
+    const QScopeGuard restore{[&] { db::BriefLockWaits::limit = limit; }};
     auto other = open(TINUNIT);
     auto first = open(IN_RECALCULATE);
     auto second = open(IN_RECALCULATE);

@@ -6,6 +6,8 @@
 #include "records/stores.h"
 #include "support/driver.h"
 
+#include <QScopeGuard>
+
 #include <future>
 #include <thread>
 
@@ -123,6 +125,12 @@ TEST_F(LostConnections, AWriteThatLostItsConnectionSaysWhetherItWasDone)
                                Value{wait}.decimal()));
         };
     };
+    // A select of a routine that writes is a write.
+    const auto calling = [](const char* unit) {
+        return [=](db::Connection& connection) { connection.run(sql("select AddUnitNamed({})", unit)); };
+    };
+    otherUser().runScript("create function AddUnitNamed(p_unit text) returns text language sql "
+                          "as $$ insert into INUnit (UnitID) values (p_unit) returning UnitID $$");
     const auto inTransaction = [](db::Connection& connection) {
         connection.transaction([&] {
             connection.run(sql("insert into INUnit (UnitID) values ('LOST1')"));
@@ -143,6 +151,7 @@ TEST_F(LostConnections, AWriteThatLostItsConnectionSaysWhetherItWasDone)
         {"SyncRep", adding("KEPT3", "0"), true, false, "KEPT3", "but the step was carried out and written", true},
         {"SyncRep", adding("KEPT4", "0"), true, true, "KEPT4", "whether this step was written cannot be found out",
          true},
+        {"SyncRep", calling("KEPT5"), true, false, "KEPT5", "but the step was carried out and written", true},
     };
     for (const auto& [event, work, standby, crash, unit, told, written] : cases) {
         awaitStandby(standby);
@@ -156,6 +165,91 @@ TEST_F(LostConnections, AWriteThatLostItsConnectionSaysWhetherItWasDone)
         awaitStandby(false);
         EXPECT_EQ(INU->fetch(unit), written) << unit;
     }
+}
+
+// A select that calls a routine that may write is a write.
+TEST_F(Database, ASelectThatCallsARoutineThatMayWriteIsAWrite)
+{
+    otherUser().runScript(R"(
+        create function Reads() returns integer stable language sql as 'select 1';
+        create function MayWrite() returns integer language sql as 'select 1')");
+    db::Connection connection{target()};
+    const struct {
+        const char* statement;
+        bool onlyReads;
+    } cases[] = {
+        {"select Reads(), upper('x'), count(*) from INUnit", true},
+        {"select MayWrite()", false},
+        {"select dba.maywrite ()", false},
+        {"(select Reads() from INUnit where upper(UnitID) = 'KG' and MayWrite() = 1)", false},
+        {"select IN_Recalculate(3, '2026-03-31', '23:59:59', 0, 1, 0)", false},
+        {"select nextval('WorkSessions')", true},
+        {"select Reads() where 'MayWrite()' <> 'it''s MayWrite()'", true},
+        {"select Reads() from (select 1) \"MayWrite\" (x) -- MayWrite()\n", true},
+        {"with t as (select) select Reads() from t", false},
+        {"update INUnit set Description = Reads()::text where false", false},
+    };
+    for (const auto& [statement, reads] : cases)
+        EXPECT_EQ(connection.onlyReads(Sql::trusted(statement)), reads) << statement;
+    // A routine that an installation makes after the connection first looked.
+    connection.runScript("create function MadeLater() returns integer language sql as 'select 1'");
+    EXPECT_FALSE(connection.onlyReads(sql("select MadeLater()")));
+}
+
+// Another login's lock stops a statement that may wait only briefly: it names the login and since when his
+// transaction has held it, and nothing of its own transaction stays.
+TEST_F(Database, AStatementThatMayWaitOnlyBrieflyForALockNamesItsHolderAndWritesNothing)
+{
+    using namespace std::chrono_literals;
+    const auto limit = std::exchange(db::BriefLockWaits::limit, 1s);
+    const QScopeGuard restore{[&] { db::BriefLockWaits::limit = limit; }};
+    grant("CLERK", "TINUnit", 15);
+    db::Connection clerk{{target().uri, "clerk"}};
+    const struct {
+        const char* hold;
+        const char* statement;
+    } cases[] = {
+        {"lock table INUnit in access exclusive mode", "select count(*) from INUnit"},
+        {"lock table INUnit in share mode", "insert into INUnit (UnitID) values ('NEW')"},
+        {"select from INUnit where UnitID = 'KG' for update",
+         "update INUnit set Description = 'Kilo' where UnitID = 'KG'"},
+    };
+    for (const auto& [hold, statement] : cases) {
+        const Sql write = Sql::trusted(statement);
+        clerk.runScript(std::string{"begin; "} + hold);
+        const std::string since = otherUser()
+                                      .run(sql("select to_char(xact_start, 'HH24:MI:SS') from pg_stat_activity "
+                                               "where usename = 'clerk' and state = 'idle in transaction'"))
+                                      .value(0, 0)
+                                      .text();
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            const db::BriefLockWaits brief;
+            db::transaction([&] {
+                addUnit("GONE");
+                db::execute("{}", write);
+            });
+            ADD_FAILURE() << hold;
+        } catch (const db::Error& error) {
+            EXPECT_TRUE(error.isHeldUp()) << error.what();
+            EXPECT_EQ(error.what(),
+                      fmt::format("This step waited for CLERK, who has held data that it needs since {}.\n"
+                                  "Nothing of it was written. Ask CLERK to finish, then try again.",
+                                  since));
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << hold;
+        clerk.runScript("rollback");
+        EXPECT_FALSE(INU->fetch("GONE")) << hold;
+    }
+    // Without one, a statement waits for as long as it takes.
+    clerk.runScript("begin; lock table INUnit in share mode");
+    auto waiting = std::async(std::launch::async, [to = target()] {
+        db::Connection{to}.run(sql("insert into INUnit (UnitID) values ('LATE')"));
+    });
+    EXPECT_EQ(waiting.wait_for(2s), std::future_status::timeout);
+    clerk.runScript("commit");
+    waiting.get();
+    EXPECT_TRUE(INU->fetch("LATE"));
 }
 
 TEST_F(Database, WhatLosesADeadlockIsRunAgainWholeUntilItIsHopeless)

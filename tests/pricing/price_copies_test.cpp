@@ -190,6 +190,16 @@ TEST_F(PriceCopies, TheTiersOfOneCurrencyAreCopiedToTheChosenTerm)
     dialog.type("Percentage Discount:", "1").type(Where{"Discount Amount:"}.next(), "-50").ok();
     EXPECT_THAT(tiers("SRC", "N14"), ElementsAre("6 99 0", "0 0 0"));
 
+    // The routine's refusal looks like the dialog's own.
+    given("delete from QWXRPeriod where CurrencyID = 'USD'");
+    list.choose("Currency ID:", "USD").press("Copy Invoice Discount").choose("To TOP ID:", "N14");
+    list.top().type(Where{"Discount Amount:"}.next(), "50").ok();
+    const auto told = message();
+    EXPECT_EQ(told.text, "The discount amount cannot be converted, because USD has no exchange rate.");
+    EXPECT_EQ(told.caption, "Error");
+    EXPECT_EQ(told.icon, Icon::Stop);
+    EXPECT_THAT(tiers("SRC", "N14"), ElementsAre("6 99 0", "0 0 0"));
+
     list.choose("Currency ID:", "SGD");
     EXPECT_FALSE(list.enabled("Copy Invoice Discount"));
 }

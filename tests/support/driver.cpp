@@ -616,6 +616,12 @@ bool WindowTest::hasMessage()
     return messageOnShow() != nullptr;
 }
 
+bool WindowTest::messageAsks()
+{
+    const QMessageBox* box = messageOnShow();
+    return box && box->button(QMessageBox::Yes);
+}
+
 Message WindowTest::message(Answer answer)
 {
     const std::map<Answer, QMessageBox::StandardButton> buttons{{Answer::Ok, QMessageBox::Ok},

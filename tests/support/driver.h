@@ -158,6 +158,8 @@ protected:
     static Screen newest();
 
     static bool hasMessage();
+    /// Whether the message on show is a question that Yes answers.
+    static bool messageAsks();
     /// Reads the message that is on show and answers it. Throws when there is none.
     static Message message(Answer answer = Answer::Ok);
 

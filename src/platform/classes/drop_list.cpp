@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 
+#include <utility>
+
 namespace stkbas {
 
 DropList::DropList(Drop& control, Record& table, const Field& value, const Field& text)
@@ -15,7 +17,7 @@ DropList& DropList::fillsByDefault()
 
 void DropList::follow()
 {
-    if (view_.filter() != filter_)
+    if (std::exchange(rereadDue_, false) || view_.filter() != filter_)
         refresh();
 }
 

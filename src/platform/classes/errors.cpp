@@ -11,7 +11,7 @@ ERRORCLASS* ErrorsInUse = nullptr;
 
 void ERRORCLASS::report(const Failure& failure)
 {
-    if (!failure.isRefusal)
+    if (!failure.isRefusal || !failure.detail.empty())
         qWarning("%s: %s%s%s", GetProcedureName().c_str(), failure.text.c_str(), failure.detail.empty() ? "" : " / ",
                  failure.detail.c_str());
     message(failure.text, failure.caption, failure.icon);
@@ -37,7 +37,7 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
         work();
         return true;
     } catch (const WriteRefused& refusal) {
-        failure = {"Warning", refusal.what(), true};
+        failure = {.caption = "Warning", .text = refusal.what(), .isRefusal = true, .detail = refusal.detail};
     } catch (const db::Error& error) {
         if (error.isRefusal())
             failure = {.caption = style.caption, .text = error.what(), .isRefusal = true, .icon = style.icon};
@@ -47,8 +47,10 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
         // A missing privilege is a fault of the installation; a missing right is the user's to know.
         else if (error.lacksRight())
             failure = {"Access Restricted", withoutTheRight(error.what()), true, error.state};
+        else if (error.isCollision() || error.isHeldUp())
+            failure = {"Warning", error.what(), true, error.state};
         else
-            failure = {error.isCollision() ? "Warning" : caption, error.what(), error.isCollision(), error.state};
+            failure = {caption, error.what(), false, error.state};
         failure.state = error.state;
     } catch (const std::exception& error) {
         failure = {"Error", error.what()};

@@ -171,8 +171,12 @@ void SqlList::follow()
 {
     // Noted before the read, so that a read that fails is not tried again after every event.
     const bool first = !filter_;
-    if (const Sql filter = view_.filter(); std::exchange(filter_, filter) == filter)
+    if (const Sql filter = view_.filter(); std::exchange(filter_, filter) == filter) {
+        if (std::exchange(rereadDue_, false))
+            reread(true);
         return;
+    }
+    rereadDue_ = false;
     if (first && view_.order.empty() && !control_.columns.empty() && view_.position(*control_.columns.front().field))
         view_.order = {*control_.columns.front().field};
     // A lookup opens on the row that its caller has in the buffer.

@@ -31,7 +31,13 @@ public:
     void join(Record& table, const Sql& on);
     void join(Record& table, const FieldRefs& key);
     void compute(Field& field, const Sql& expression);
-    void addFilter(std::function<Sql()> condition) { filters_.push_back(std::move(condition)); }
+    /// A condition that is built again before every read. One that varies may depend on what the user chooses.
+    void addFilter(std::function<Sql()> condition, bool varies = true)
+    {
+        filters_.push_back(std::move(condition));
+        varies_ = varies_ || varies;
+    }
+    bool varies() const { return varies_; }
 
     Record& primary() const { return primary_; }
     /// All conditions, as they are now.
@@ -68,6 +74,7 @@ private:
     std::vector<Field*> fields_;
     std::vector<Sql> expressions_;
     std::vector<std::function<Sql()>> filters_;
+    bool varies_ = false;
 };
 
 /// The words in which a window describes the rows of a list or drop list.
@@ -91,7 +98,7 @@ public:
     /// A condition that is fixed from now on. An empty one admits every row.
     Self& where(const Sql& condition)
     {
-        return where([condition] { return condition; });
+        return then([&] { view_.addFilter([condition] { return condition; }, false); });
     }
     /// A condition that is built again after every event; when it comes out otherwise, the rows are read again.
     Self& where(std::function<Sql()> condition)
@@ -103,6 +110,10 @@ public:
         return then([&] { view_.order = std::move(order); });
     }
 
+    /// The user has made a choice, perhaps of the value held: rows that may be filtered by it are read again, even
+    /// if the filter comes out as it was, since others may have changed them meanwhile.
+    void chosen() { rereadDue_ = view_.varies(); }
+
 protected:
     explicit Viewing(Record& primary) : view_{primary} {}
 
@@ -113,6 +124,7 @@ protected:
     }
 
     View view_;
+    bool rereadDue_ = false;
 };
 
 } // namespace stkbas

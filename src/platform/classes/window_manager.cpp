@@ -366,6 +366,13 @@ Value WindowManager::shownValue(const Entry& entry) const
 Level WindowManager::accept(Control& control)
 {
     restoreBuffers();
+    // An entry is accepted when it was changed, and its filter changes with it; a choice may repeat the value held.
+    if (dynamic_cast<Input*>(&control) && !dynamic_cast<Entry*>(&control) && !reaccepting_) {
+        for (const auto& drop : drops_)
+            drop->chosen();
+        for (const auto& list : lists_)
+            list->chosen();
+    }
     const Hooks& hooks = hooks_[&control];
     for (const Rules* rules : {&hooks.before, &hooks.action, &hooks.after}) {
         if (const Level level = firstObjection(*rules, &control); level != LevelOk)

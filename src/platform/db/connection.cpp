@@ -1,12 +1,14 @@
 #include "platform/db/connection.h"
 
 #include "platform/runtime/thread.h"
+#include "platform/values/text.h"
 
 #include <QByteArrayView>
 #include <QScopeGuard>
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace stkbas::db {
@@ -21,6 +23,7 @@ constexpr std::string_view SerializationFailure = "40001";
 constexpr std::string_view DeadlockDetected = "40P01";
 constexpr std::string_view NumericOutOfRange = "22003";
 constexpr std::string_view InsufficientPrivilege = "42501";
+constexpr std::string_view LockNotAvailable = "55P03";
 /// The class of SQLSTATEs under which our routines refuse in the user's words.
 constexpr std::string_view RefusalClass = "SK";
 constexpr std::string_view ConnectionClass = "08";
@@ -84,15 +87,107 @@ bool meansCollision(std::string_view state)
     return state == DeadlockDetected || state == SerializationFailure;
 }
 
-/// A statement that only reads, when it is run on its own, may be lost without a word of what it wrote. A select of a
-/// routine that writes is taken for one, so its caller runs it in a transaction of its own.
-bool onlyReads(const Sql& statement)
+/// The names that a statement calls, in lower case: each one that a parenthesis follows, outside quotes and comments.
+std::vector<std::string> calledNames(std::string_view text)
 {
-    const std::string numbered = statement.numbered();
-    std::string_view text = numbered;
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n("), text.size()));
-    return QByteArrayView{text.substr(0, 6)}.compare("select", Qt::CaseInsensitive) == 0;
+    const auto partOfName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '\'' || c == '"') {
+            at = std::min(text.find(c, at + 1), text.size() - 1) + 1;
+        } else if (text.substr(at, 2) == "--") {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (partOfName(c)) {
+            const std::size_t start = at;
+            while (at < text.size() && partOfName(text[at]))
+                ++at;
+            const std::size_t next = text.find_first_not_of(" \t\r\n", at);
+            if (next != text.npos && text[next] == '(')
+                names.push_back(lower(text.substr(start, at - start)));
+        } else {
+            ++at;
+        }
+    }
+    return names;
 }
+
+/// The lock of another session that a statement of this connection's server process waits for, and who holds it, as
+/// seen on a connection of its own while the statement runs.
+class LockWatch {
+public:
+    LockWatch(const Target& target, int backend, std::chrono::milliseconds limit)
+        : target_{target}, backend_{backend}, interval_{std::max(limit / 4, std::chrono::milliseconds{PatienceMs})},
+          active_{limit > std::chrono::milliseconds::zero()}
+    {}
+
+    /// How often to look, or zero when not at all.
+    std::chrono::milliseconds interval() const { return active_ ? interval_ : std::chrono::milliseconds::zero(); }
+    std::function<void()> looking()
+    {
+        return active_ ? std::function<void()>{[this] { look(); }} : nullptr;
+    }
+
+    /// Looks when it has not done so for an interval.
+    void lookWhenDue()
+    {
+        if (active_ && std::chrono::steady_clock::now() - lastLook_ >= interval_)
+            look();
+    }
+
+    /// The failure's words, naming whoever held the lock last seen.
+    Error told(const Error& failure) const
+    {
+        std::string text;
+        if (holders_.empty()) {
+            text = "This step waited for another user, who holds data that it needs.\nNothing of it was written. Try "
+                   "again once that user has finished.";
+        } else {
+            std::string who = holders_.front();
+            for (std::size_t at = 1; at < holders_.size(); ++at)
+                who += (at + 1 == holders_.size() ? " and " : ", ") + holders_[at];
+            const bool one = holders_.size() == 1;
+            const std::string holds =
+                since_.empty() ? (one ? "holds" : "hold") : fmt::format("{} held", one ? "has" : "have");
+            text = fmt::format("This step waited for {0}, who {1} data that it needs{2}.\nNothing of it was written. "
+                               "Ask {0} to finish, then try again.",
+                               who, holds, since_.empty() ? "" : " since " + since_);
+        }
+        Error error{text};
+        error.state = failure.state;
+        error.detail = failure.what();
+        return error;
+    }
+
+private:
+    void look()
+    {
+        lastLook_ = std::chrono::steady_clock::now();
+        try {
+            if (!side_)
+                side_ = std::make_unique<Connection>(target_);
+            const Rows found = side_->run(sql("select LoginID, coalesce(Since, '') from LockHolders({})", backend_));
+            if (found.size() == 0)
+                return;
+            holders_.clear();
+            for (int row = 0; row < found.size(); ++row)
+                holders_.emplace_back(found.text(row, 0));
+            since_ = found.text(0, 1);
+        } catch (const Error&) {
+            // Then the words name nobody.
+        }
+    }
+
+    const Target& target_;
+    const int backend_;
+    const std::chrono::milliseconds interval_;
+    const bool active_;
+    std::chrono::steady_clock::time_point lastLook_ = std::chrono::steady_clock::now();
+    std::unique_ptr<Connection> side_;
+    std::vector<std::string> holders_;
+    std::string since_;
+};
 
 Error errorOf(const PGresult* result)
 {
@@ -112,11 +207,23 @@ Error errorOf(const PGresult* result)
     error.state = part(PG_DIAG_SQLSTATE);
     error.table = part(PG_DIAG_TABLE_NAME);
     error.constraint = part(PG_DIAG_CONSTRAINT_NAME);
+    error.column = part(PG_DIAG_COLUMN_NAME);
     error.detail = part(PG_DIAG_MESSAGE_DETAIL);
     return error;
 }
 
+std::optional<ServerKeeper>& keeper()
+{
+    static std::optional<ServerKeeper> kept;
+    return kept;
+}
+
 } // namespace
+
+void keepServer(std::optional<ServerKeeper> keeper)
+{
+    db::keeper() = std::move(keeper);
+}
 
 bool Error::isCollision() const
 {
@@ -136,6 +243,11 @@ bool Error::isLost() const
 bool Error::lacksRight() const
 {
     return state == InsufficientPrivilege && !std::string_view{what()}.starts_with("permission denied");
+}
+
+bool Error::isHeldUp() const
+{
+    return state == LockNotAvailable;
 }
 
 Rows::Rows(pg_result* result) : result_{result, PQclear} {}
@@ -207,8 +319,9 @@ Rows Connection::run(const Sql& statement)
     }
 
     Rows result{nullptr};
-    // Run alone, the statement would be its own transaction, which a lost connection would leave in doubt.
-    if (!inTransaction() && !onlyReads(statement)) {
+    // Run alone, a statement that writes would be its own transaction, which a lost connection would leave in doubt.
+    // One that must not wait long for a lock runs in a transaction that says so.
+    if (!inTransaction() && (lockWaitLimit_ > std::chrono::milliseconds::zero() || !onlyReads(statement))) {
         transaction([&] { result = run(statement); });
         return result;
     }
@@ -223,6 +336,43 @@ Rows Connection::run(const Sql& statement)
 }
 
 void Connection::runScript(const std::string& script)
+{
+    // It may create routines, or drop them.
+    writers_.reset();
+    send(script);
+}
+
+bool Connection::onlyReads(const Sql& statement)
+{
+    const std::string numbered = statement.numbered();
+    std::string_view text = numbered;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n("), text.size()));
+    if (QByteArrayView{text.substr(0, 6)}.compare("select", Qt::CaseInsensitive) != 0)
+        return false;
+    return std::ranges::none_of(calledNames(text),
+                                [this](const std::string& name) { return writers().contains(name); });
+}
+
+const std::unordered_set<std::string>& Connection::writers()
+{
+    if (!writers_) {
+        // The look-up is itself a select, which must find the set there, if empty.
+        writers_.emplace();
+        Rows found{nullptr};
+        try {
+            found = run(sql("select lower(p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                            "where n.nspname = any (current_schemas(false)) and p.provolatile = 'v'"));
+        } catch (const Error&) {
+            writers_.reset();
+            throw;
+        }
+        for (int row = 0; row < found.size(); ++row)
+            writers_->emplace(found.text(row, 0));
+    }
+    return *writers_;
+}
+
+void Connection::send(const std::string& script)
 {
     makeReady();
     if (!PQsendQuery(handle_.get(), script.c_str()))
@@ -247,14 +397,19 @@ void Connection::repeatAfterCollision(const std::function<void()>& work)
         }
         // A try at once could take the freed lock back before that user wakes. On the server, the pause holds up no
         // other window.
-        runScript(fmt::format("select pg_sleep({} * 0.04 * (1 + random()))", tries));
+        send(fmt::format("select pg_sleep({} * 0.04 * (1 + random()))", tries));
     }
 }
 
 void Connection::transactOnce(const std::function<void()>& work)
 {
     const bool nested = inTransaction();
-    runScript(nested ? "savepoint nested" : "begin");
+    if (nested)
+        send("savepoint nested");
+    else if (lockWaitLimit_ > std::chrono::milliseconds::zero())
+        send(fmt::format("begin; set local lock_timeout = {}", lockWaitLimit_.count()));
+    else
+        send("begin");
     ++depth_;
     try {
         work();
@@ -262,7 +417,7 @@ void Connection::transactOnce(const std::function<void()>& work)
         if (PQtransactionStatus(handle_.get()) == PQTRANS_INERROR)
             throw Error{"Nothing was written, because one of the statements failed."};
         if (nested)
-            runScript("release nested");
+            send("release nested");
         else
             commit();
     } catch (...) {
@@ -281,7 +436,7 @@ void Connection::commit()
     const std::string number{run(sql("select pg_current_xact_id_if_assigned()::text")).text(0, 0)};
     std::optional<Error> lost;
     try {
-        runScript("commit");
+        send("commit");
     } catch (const Error& error) {
         if (!error.isLost() || number.empty())
             throw;
@@ -294,11 +449,19 @@ void Connection::commit()
 Connection::Outcome Connection::outcomeOf(const std::string& transaction)
 {
     const int depth = std::exchange(depth_, 0);
-    const QScopeGuard restore{[&] { depth_ = depth; }};
+    const auto limit = std::exchange(lockWaitLimit_, {});
+    const QScopeGuard restore{[&] {
+        depth_ = depth;
+        lockWaitLimit_ = limit;
+    }};
     try {
         connect();
         for (int waits = 0; waits < MostOutcomeWaits; ++waits) {
-            const Rows status = run(sql("select pg_xact_status({}::xid8)", transaction));
+            // A server that crashed and started again has forgotten a number that it had not written down, and
+            // with it a transaction that cannot have committed.
+            const Rows status = run(sql("select case when {}::xid8 < pg_snapshot_xmax(pg_current_snapshot()) then "
+                                        "pg_xact_status({}::xid8) else 'aborted' end",
+                                        transaction, transaction));
             const std::string_view said = status.size() > 0 ? status.text(0, 0) : "";
             if (said == "committed")
                 return Outcome::Written;
@@ -306,7 +469,7 @@ Connection::Outcome Connection::outcomeOf(const std::string& transaction)
                 return Outcome::NotWritten;
             if (said != "in progress")
                 return Outcome::Unknown;
-            runScript("select pg_sleep(0.1)");
+            send("select pg_sleep(0.1)");
         }
     } catch (const Error&) {
         // The server cannot be asked.
@@ -361,10 +524,16 @@ void Connection::connect()
     const char* const values[] = {"10",   "tolvo", target_.uri.c_str(), target_.user.c_str(), target_.password.c_str(),
                                   "UTF8", nullptr};
     handle_.reset(PQconnectdbParams(keys, values, 1));
+    if (PQstatus(handle_.get()) != CONNECTION_OK && connected_ && keeper()) {
+        keeper()->restart();
+        handle_.reset(PQconnectdbParams(keys, values, 1));
+    }
     if (PQstatus(handle_.get()) != CONNECTION_OK && connected_) {
         // Someone who was working a moment ago needs no driver's words on why the server is gone.
-        Error error{"The database cannot be reached, so nothing was done.\n"
-                    "Try again in a moment. If it still cannot be reached, ask whoever looks after the database."};
+        Error error{"The database cannot be reached, so nothing was done.\n" +
+                    (keeper() ? keeper()->advice
+                              : "Try again in a moment. If it still cannot be reached, ask whoever looks after the "
+                                "database.")};
         error.state = CannotConnect;
         error.detail = oneMessage(PQerrorMessage(handle_.get()));
         throw error;
@@ -374,7 +543,7 @@ void Connection::connect()
     connected_ = true;
     PQsetNoticeProcessor(
         handle_.get(), [](void*, const char*) {}, nullptr);
-    runScript(SessionSettings);
+    send(SessionSettings);
 }
 
 Rows Connection::awaitResult()
@@ -382,13 +551,18 @@ Rows Connection::awaitResult()
     Thread& thread = Thread::current();
     Rows last{nullptr};
     std::optional<Error> failure;
+    LockWatch watch{target_, PQbackendPID(handle_.get()), lockWaitLimit_};
     // If the thread is ended while it waits, the statement must not be left running for the connection's next user.
     QScopeGuard abandoned{[this] { handle_.reset(); }};
     for (;;) {
         while (PQisBusy(handle_.get())) {
             const int socket = PQsocket(handle_.get());
-            if (!readable(socket, PatienceMs) && thread.canSuspend())
-                thread.awaitReadable(socket);
+            if (!readable(socket, PatienceMs)) {
+                if (thread.canSuspend())
+                    thread.awaitReadable(socket, watch.interval(), watch.looking());
+                else
+                    watch.lookWhenDue();
+            }
             if (!PQconsumeInput(handle_.get()))
                 break;
         }
@@ -403,6 +577,8 @@ Rows Connection::awaitResult()
     // The server's farewell, or the driver's, says nothing that the user could act on.
     if (PQstatus(handle_.get()) != CONNECTION_OK)
         lose(Outcome::NotWritten, failure ? failure->what() : oneMessage(PQerrorMessage(handle_.get())));
+    if (failure && failure->isHeldUp())
+        throw watch.told(*failure);
     if (failure)
         throw *failure;
     return last;

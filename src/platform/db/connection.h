@@ -2,9 +2,12 @@
 
 #include "platform/db/sql.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 struct pg_conn;
 struct pg_result;
@@ -25,10 +28,14 @@ struct Error : std::runtime_error {
     /// Row security, or a routine that checks its caller, refused the login a right that it does not hold. A
     /// privilege that the installation lacks ("permission denied") is a fault, not this.
     bool lacksRight() const;
+    /// Another session held a lock for longer than the statement would wait. `what()` names its login, and nothing of
+    /// the statement's transaction was written.
+    bool isHeldUp() const;
 
     std::string state; ///< the SQLSTATE, when the server gave one
     std::string table;
     std::string constraint;
+    std::string column; ///< of a value that a column refuses, such as a missing one
     std::string detail; ///< of a lost connection, what the driver said
 };
 
@@ -59,10 +66,20 @@ struct Target {
     std::string password; ///< when empty, libpq's usual sources
 };
 
+/// What a program that runs its own database server does when that server cannot be reached: it starts the server
+/// again, and if it still cannot be reached the user is given its advice, as nobody else looks after that server.
+struct ServerKeeper {
+    std::function<void()> restart;
+    std::string advice;
+};
+/// Empty for a shared server, which is looked after by others.
+void keepServer(std::optional<ServerKeeper> keeper);
+
 /// One connection, made when first needed and made again when it was lost between transactions.
 /// Whatever fails throws Error. A transaction, or a statement outside one, that collides with another user's (a
 /// deadlock) has written nothing, and is first tried again several times. When the connection is lost during a
-/// write, it is made again to look up whether the server committed the write, and the Error says which.
+/// write, it is made again to look up whether the server committed the write, and the Error says which. So a statement
+/// outside a transaction runs in one of its own unless it only reads.
 class Connection {
 public:
     explicit Connection(Target target);
@@ -75,9 +92,21 @@ public:
     void transaction(const std::function<void()>& work);
     bool inTransaction() const { return depth_ > 0; }
 
+    /// Whether the statement, run on its own, writes nothing: a select that calls no routine of the schema but those
+    /// declared stable or immutable, as the schema stood when this connection first looked.
+    bool onlyReads(const Sql& statement);
+
+    /// From the next transaction on, every statement runs in a transaction that waits at most this long for a lock
+    /// that another session holds, and then fails as held up. Zero waits for as long as it takes.
+    void limitLockWaits(std::chrono::milliseconds most) { lockWaitLimit_ = most; }
+
 private:
     enum class Outcome { NotWritten, Written, Unknown };
 
+    /// The routines of the schema that may write.
+    const std::unordered_set<std::string>& writers();
+    /// Runs statements of the connection's own, such as its commit.
+    void send(const std::string& script);
     void repeatAfterCollision(const std::function<void()>& work);
     void transactOnce(const std::function<void()>& work);
     void commit();
@@ -94,6 +123,8 @@ private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
     int depth_ = 0;
     bool connected_ = false; ///< has been connected once
+    std::chrono::milliseconds lockWaitLimit_{};
+    std::optional<std::unordered_set<std::string>> writers_;
 };
 
 } // namespace stkbas::db

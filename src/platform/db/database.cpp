@@ -2,6 +2,8 @@
 
 #include "platform/runtime/thread.h"
 
+#include <utility>
+
 namespace stkbas::db {
 namespace {
 
@@ -25,6 +27,7 @@ struct ThreadConnection {
 
 std::shared_ptr<SignOn> signOn;
 const ThreadLocal<ThreadConnection> own;
+const ThreadLocal<std::chrono::milliseconds> lockWaitLimit;
 
 } // namespace
 
@@ -56,7 +59,17 @@ Connection& connection()
         own->madeFor = signOn;
         own->connection = signOn->spare ? std::move(signOn->spare) : std::make_unique<Connection>(signOn->target);
     }
+    own->connection->limitLockWaits(*lockWaitLimit);
     return *own->connection;
+}
+
+std::chrono::milliseconds BriefLockWaits::limit{5000};
+
+BriefLockWaits::BriefLockWaits() : previous_{std::exchange(*lockWaitLimit, limit)} {}
+
+BriefLockWaits::~BriefLockWaits()
+{
+    *lockWaitLimit = previous_;
 }
 
 bool inTransaction()

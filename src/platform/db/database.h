@@ -29,6 +29,22 @@ private:
 Connection& connection();
 bool inTransaction();
 
+/// While one lives, every statement of the current thread waits a few seconds at most for a lock that another session
+/// holds, and then fails as held up (Error::isHeldUp), naming the login that holds it, with nothing of its transaction
+/// written. So no login can hold up the month end.
+class BriefLockWaits {
+public:
+    BriefLockWaits();
+    BriefLockWaits(const BriefLockWaits&) = delete;
+    ~BriefLockWaits();
+
+    /// How long a statement waits; a test may shorten it.
+    static std::chrono::milliseconds limit;
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
 /// All of `work` or none of it. Nothing in it may open a window or a message, and after a deadlock it is run again.
 inline void transaction(const std::function<void()>& work)
 {

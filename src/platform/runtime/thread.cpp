@@ -1,7 +1,9 @@
 #include "platform/runtime/thread.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <boost/context/fiber.hpp>
 #include <boost/context/protected_fixedsize_stack.hpp>
 #include <sanitizer/asan_interface.h>
@@ -59,6 +61,7 @@ struct Thread::State {
     std::unordered_map<const void*, std::shared_ptr<void>> data;
     bool wakePosted = false;
     bool awaitsDatabase = false;
+    int busyWaits = 0;
     bool ending = false;
 };
 
@@ -175,27 +178,46 @@ void Thread::resume()
         started().erase(int{number_});
 }
 
-void Thread::awaitReadable(int socket)
+void Thread::awaitReadable(int socket, std::chrono::milliseconds interval, const std::function<void()>& meanwhile)
 {
-    // The thread goes on inside the notifier's signal, so the notifier must outlive this call.
-    const auto retire = [this](QSocketNotifier* notifier) {
-        notifier->setEnabled(false);
-        notifier->deleteLater();
-        state_->awaitsDatabase = false;
-        if (showBusy)
-            showBusy(false);
+    bool ready = false;
+    bool due = false;
+    // The thread goes on inside the notifier's or the timer's signal, so they must outlive this call.
+    const auto retire = [](QObject* object) {
+        QObject::disconnect(object, nullptr, nullptr, nullptr);
+        object->deleteLater();
     };
     const std::unique_ptr<QSocketNotifier, decltype(retire)> notifier{
         new QSocketNotifier{socket, QSocketNotifier::Read, QCoreApplication::instance()}, retire};
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] {
-        state_->awaitsDatabase = false;
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &ready, notifier = notifier.get()] {
+        // Told once: a wait of its own that `meanwhile` runs would otherwise be woken while the socket stays readable.
+        notifier->setEnabled(false);
+        ready = true;
         wake();
     });
-    state_->awaitsDatabase = true;
-    if (showBusy)
+    std::unique_ptr<QTimer, decltype(retire)> timer{nullptr, retire};
+    if (meanwhile) {
+        timer.reset(new QTimer{QCoreApplication::instance()});
+        QObject::connect(timer.get(), &QTimer::timeout, [this, &due] {
+            due = true;
+            wake();
+        });
+        timer->start(interval);
+    }
+
+    if (state_->busyWaits++ == 0 && showBusy)
         showBusy(true);
-    while (state_->awaitsDatabase)
+    const QScopeGuard stopWaiting{[this] {
+        state_->awaitsDatabase = false;
+        if (--state_->busyWaits == 0 && showBusy)
+            showBusy(false);
+    }};
+    while (!ready) {
+        state_->awaitsDatabase = true;
         suspend();
+        if (std::exchange(due, false) && !ready)
+            meanwhile();
+    }
 }
 
 std::shared_ptr<void>& Thread::slot(const void* key)

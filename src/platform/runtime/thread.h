@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -32,8 +33,10 @@ public:
     void wake();
     /// Lets the event that woke the thread return before the thread goes on.
     void yield();
-    /// Lets the other threads run until the socket can be read. `showBusy` is told when the wait starts and ends.
-    void awaitReadable(int socket);
+    /// Lets the other threads run until the socket can be read. `showBusy` is told when the first of nested waits
+    /// starts and when it ends. Meanwhile `meanwhile`, if given, runs on this thread after each `interval`.
+    void awaitReadable(int socket, std::chrono::milliseconds interval = {},
+                       const std::function<void()>& meanwhile = {});
 
     std::function<void(bool busy)> showBusy;
 

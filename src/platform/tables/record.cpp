@@ -201,7 +201,7 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
             throw WriteRefused{fmt::format("{} could not be written.", describe(row))};
         return written;
     } catch (const db::Error& error) {
-        const auto [parent, key] = violated(error, row);
+        const auto [parent, key] = violated(error);
         if (error.state == UniqueViolation)
             throw WriteRefused{fmt::format("The {} \"{}\" already exists.", nounOf(error.table), key)};
         // Row security's refusal, not a privilege that the installation lacks.
@@ -213,8 +213,8 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
             throw WriteRefused{
                 fmt::format("{} cannot be {}: at least one {} uses it.", describe(row), verb, nounOf(error.table))};
         if (error.state == CheckViolation || error.state == NotNullViolation)
-            throw WriteRefused{
-                fmt::format("{} has a value that is missing or not allowed.\n({})", describe(values()), error.what())};
+            throw WriteRefused{fmt::format("{} has a value that is missing or not allowed.", describe(values())),
+                               refusedField(error), error.what()};
         // Each figure fitted its own column when it was entered, but what the database works out from several of
         // them, such as a quantity times a cost, may not fit the column that stores it.
         if (error.state == NumericOutOfRange)
@@ -223,6 +223,18 @@ db::Rows Record::write(const Sql& statement, const RecordValues& row, std::strin
                                            describe(row))};
         throw;
     }
+}
+
+const Field* Record::refusedField(const db::Error& error) const
+{
+    const std::string table = lower(table_.sqlName);
+    for (const Field* field : fields_) {
+        const std::string name = lower(field->column()->name);
+        // The server names a check written on a column's own line after the table and the column.
+        if (name == error.column || error.constraint == fmt::format("{}_{}_check", table, name))
+            return field;
+    }
+    return nullptr;
 }
 
 std::string Record::objection(const Field& field) const
@@ -289,22 +301,24 @@ std::string Record::describe(const RecordValues& values) const
     return fmt::format("The {} \"{}\"", table_.noun, keyText(values));
 }
 
-std::pair<std::string, std::string> Record::violated(const db::Error& error, const RecordValues& row) const
+std::pair<std::string, std::string> Record::violated(const db::Error& error) const
 {
-    if (!error.detail.empty() || error.constraint.empty())
-        return {enclosedBy(error.detail, "not present in table \"", "\""), enclosedBy(error.detail, ")=(", ")")};
-    // Row security keeps the server from telling the values, so they are the row's own, found by the constraint's
-    // name as the server gives it. The transaction has failed, so nothing can be asked.
+    if (const std::string key = enclosedBy(error.detail, ")=(", ")"); !key.empty() || error.constraint.empty())
+        return {enclosedBy(error.detail, "not present in table \"", "\""), key};
+    // Row security keeps the server from telling the values ("Key is not present in table ..."), so they are the
+    // ones written, found by the constraint's name as the server gives it: a change's new values, not those it read.
+    // The transaction has failed, so nothing can be asked.
+    const RecordValues written = values();
     const bool missingParent = std::string_view{error.what()}.starts_with("insert or update");
     for (std::size_t at = 0; at < fields_.size(); ++at) {
         const ColumnInfo& column = *fields_[at]->column();
         const std::string named = lower(fmt::format("{}_{}_", error.table, column.name));
         if (missingParent && error.constraint == named + "fkey")
-            return {std::string{column.references}, row[at].text()};
+            return {std::string{column.references}, written[at].text()};
         if (!missingParent && error.constraint == named + "key")
-            return {"", row[at].text()};
+            return {"", written[at].text()};
     }
-    return {"", missingParent ? "" : keyText(row)};
+    return {"", missingParent ? "" : keyText(written)};
 }
 
 /// Whether the server lets the login delete rows of the table, under the rights of a window that deletes them.

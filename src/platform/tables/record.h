@@ -23,7 +23,14 @@ std::span<const TableInfo* const> declaredTables();
 /// A write that the data does not allow: a duplicate key, a master in use, a row that someone else changed.
 /// `what()` says so in the user's words.
 struct WriteRefused : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit WriteRefused(const std::string& text, const Field* refused = nullptr, std::string serverText = {})
+        : runtime_error{text}, field{refused}, detail{std::move(serverText)}
+    {}
+
+    /// The field whose value the table does not take, when that is known: a form names it by its prompt.
+    const Field* field;
+    /// What the server said, for the log.
+    std::string detail;
 };
 
 /// The values of a record's fields, in their order.
@@ -68,6 +75,8 @@ public:
     std::string keyText(const RecordValues& values) const;
     /// Why the table would refuse the field's value (it names no row, or fails its check); empty when it would not.
     std::string objection(const Field& field) const;
+    /// The field of a value that the server refused, by the column or the check that it names; null if none is.
+    const Field* refusedField(const db::Error& error) const;
 
     // For those who select the record as part of a larger statement.
     /// `INUnit INU`
@@ -90,8 +99,9 @@ private:
     bool mayDelete() const;
     void lockUnchanged(const RecordValues& asRead, std::string_view verb) const;
     std::string withoutTheRight(const RecordValues& values, std::string_view verb) const;
-    /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for.
-    std::pair<std::string, std::string> violated(const db::Error& error, const RecordValues& row) const;
+    /// The table that lacks a row that a failed write refers to, if that is why, and the values that it looked for;
+    /// or the key that a write would have repeated.
+    std::pair<std::string, std::string> violated(const db::Error& error) const;
     db::Rows write(const Sql& statement, const RecordValues& row, std::string_view verb) const;
 
     const TableInfo& table_;
