@@ -18,7 +18,8 @@ begin
                                    'qwgetnewmasterid', 'incopy_bom', 'incopy_itembom', 'mf_copyrouting',
                                    'mf_copyroutingdtl', 'stamprecalculationstarter',
                                    'guarddocumentperiod', 'guardlineperiod', 'forgetdocumentcosts',
-                                   'in_droporphanedgifts', 'in_recalculateinprocess'])
+                                   'in_droporphanedgifts', 'in_recalculateinprocess',
+                                   'qw_inserttempexceptionlog'])
     loop
         execute format('alter routine %s security definer set search_path = dba, pg_temp', v_routine);
     end loop;

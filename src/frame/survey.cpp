@@ -1,6 +1,7 @@
 #include "frame/survey.h"
 
 #include "frame/procedure.h"
+#include "platform/classes/errors.h"
 #include "platform/db/database.h"
 #include "platform/values/text.h"
 #include "stkbas/catalogue.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <utility>
 
 namespace stkbas {
@@ -38,6 +40,38 @@ void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::str
         needs.emplace_back(key, bits);
     else
         found->second |= bits;
+}
+
+/// Whether whoever may go one way may also go the other: the first needs no more than the second, and writes as much.
+bool covers(const TableWrite& way, const TableWrite& other)
+{
+    return way.table == other.table && (way.operation == other.operation || way.operation == '*') &&
+           (way.row.empty() || way.row == other.row) && std::ranges::all_of(way.needs, [&](const auto& need) {
+               return std::ranges::any_of(other.needs, [&](const auto& held) {
+                   return held.first == need.first && (held.second & need.second) == need.second;
+               });
+           });
+}
+
+/// Drops the ways that another one covers, as the server would let a login through by that one anyway. Of two that
+/// cover each other, the first stays.
+void dropCoveredWays(std::set<TableWrite>& writes)
+{
+    std::map<std::string, std::vector<const TableWrite*>> byTable;
+    for (const TableWrite& write : writes)
+        byTable[write.table].push_back(&write);
+    std::set<const TableWrite*> covered;
+    for (const auto& [table, ways] : byTable) {
+        for (const TableWrite* way : ways) {
+            if (covered.contains(way))
+                continue;
+            for (const TableWrite* other : ways) {
+                if (other != way && !covered.contains(other) && covers(*way, *other))
+                    covered.insert(other);
+            }
+        }
+    }
+    std::erase_if(writes, [&](const TableWrite& write) { return covered.contains(&write); });
 }
 
 } // namespace
@@ -81,8 +115,10 @@ void WriteSurveyor::take(Procedure& procedure)
 {
     Way here = ways_.back();
     here.route += (here.route.empty() ? "" : ">") + procedure.name();
-    if (procedure.rightsKey_)
+    if (procedure.rightsKey_) {
         need(here.needs, *procedure.rightsKey_, 1);
+        survey_.rightsKeys.insert(*procedure.rightsKey_);
+    }
     // A procedure that opens a form on the row that the user picks needs what the pick needed.
     for (const auto& [key, bits] : std::exchange(picked_, {}))
         need(here.needs, key, bits);
@@ -106,6 +142,9 @@ void WriteSurveyor::take(Procedure& procedure)
                 {lower(table->sqlName), table == procedure.ownTable() ? here.operation : '*', here.route, here.needs});
     }
 
+    for (const std::string& setting : procedure.settingsWritten_)
+        survey_.writes.insert({"qwconfig", '*', here.route, here.needs, setting});
+
     const auto onward = [&](const Guarded* control, char operation) {
         Way next = here;
         next.operation = operation;
@@ -125,12 +164,14 @@ void WriteSurveyor::take(Procedure& procedure)
                 visit(procedure.name(), list->form(), request, onward(button, operationOf(request)));
         }
     }
-    for (const auto& [button, opened] : procedure.opened_)
-        visit(procedure.name(), opened, RequestNone, onward(button, '*'));
+    for (const Procedure::Opened& opened : procedure.opened_)
+        visit(procedure.name(), opened.procedure, opened.request, onward(opened.by, '*'));
 }
 
 WriteSurvey surveyWrites()
 {
+    // A window that starts another on a thread of its own is followed there, as into one that it calls.
+    const StartsInPlace following;
     WriteSurveyor surveyor;
     surveying = &surveyor;
     for (const Export& entry : allExports()) {
@@ -149,6 +190,7 @@ WriteSurvey surveyWrites()
     }
     std::erase_if(surveyor.survey_.writes, [&](const TableWrite& write) { return reached.contains(write.table); });
     surveyor.survey_.writes.insert(fromMenus.begin(), fromMenus.end());
+    dropCoveredWays(surveyor.survey_.writes);
     surveying = nullptr;
     return std::move(surveyor.survey_);
 }
@@ -169,10 +211,10 @@ void installWindowWrites(const db::Target& owner)
         for (const TableWrite& write : survey.writes) {
             ++way;
             const auto store = [&](const std::string& key, RightsMask required) {
-                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) "
-                                   "values ({}, {}, {}, {}, {}, {})",
+                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required, "
+                                   "RowKey) values ({}, {}, {}, {}, {}, {}, {})",
                                    way, write.table, std::string{write.operation}, write.route, key,
-                                   static_cast<std::int64_t>(required)));
+                                   static_cast<std::int64_t>(required), write.row));
             };
             if (write.needs.empty())
                 store("", 0);

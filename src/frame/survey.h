@@ -34,12 +34,16 @@ struct TableWrite {
     std::string route;
     /// For each rights key on the way, the bits that the login must all hold.
     std::vector<std::pair<std::string, RightsMask>> needs;
+    /// The one row that it writes, by the first column of the table's key; empty for any row.
+    std::string row;
 
     auto operator<=>(const TableWrite&) const = default;
 };
 
 struct WriteSurvey {
     std::set<TableWrite> writes;
+    /// Every rights key that a window asks for on the way.
+    std::set<std::string> rightsKeys;
     /// Procedures that could not be set up, with what went wrong.
     std::vector<std::string> failures;
 };
