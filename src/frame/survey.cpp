@@ -33,7 +33,7 @@ char operationOf(Request request)
 }
 
 /// Adds bits to those already needed of a key, or the key.
-void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::string& key, RightsMask bits)
+void need(Needs& needs, const std::string& key, RightsMask bits)
 {
     const auto found = std::ranges::find(needs, key, &std::pair<std::string, RightsMask>::first);
     if (found == needs.end())
@@ -42,15 +42,21 @@ void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::str
         found->second |= bits;
 }
 
+/// Whether the rights of `held` include all of `needs`.
+bool holdsAll(const Needs& held, const Needs& needs)
+{
+    return std::ranges::all_of(needs, [&](const auto& need) {
+        return std::ranges::any_of(held, [&](const auto& each) {
+            return each.first == need.first && (each.second & need.second) == need.second;
+        });
+    });
+}
+
 /// Whether whoever may go one way may also go the other: the first needs no more than the second, and writes as much.
 bool covers(const TableWrite& way, const TableWrite& other)
 {
     return way.table == other.table && (way.operation == other.operation || way.operation == '*') &&
-           (way.row.empty() || way.row == other.row) && std::ranges::all_of(way.needs, [&](const auto& need) {
-               return std::ranges::any_of(other.needs, [&](const auto& held) {
-                   return held.first == need.first && (held.second & need.second) == need.second;
-               });
-           });
+           (way.row.empty() || way.row == other.row) && holdsAll(other.needs, way.needs);
 }
 
 /// Drops the ways that another one covers, as the server would let a login through by that one anyway. Of two that
@@ -127,11 +133,12 @@ void WriteSurveyor::take(Procedure& procedure)
         procedure.close(ResponseCompleted);
     }
 
-    std::string seen = fmt::format("{} {}", procedure.name(), here.operation);
-    for (const auto& [key, bits] : here.needs)
-        seen += fmt::format(" {}:{}", key, bits);
-    if (!visited_.insert(seen).second)
+    // What lies beyond a window that was reached before with no more rights than now adds only ways that those
+    // cover.
+    std::vector<Needs>& before = visited_[fmt::format("{} {}", procedure.name(), here.operation)];
+    if (std::ranges::any_of(before, [&](const Needs& needs) { return holdsAll(here.needs, needs); }))
         return;
+    before.push_back(here.needs);
 
     std::vector<const TableInfo*> tables = procedure.alsoWrites_;
     if (const TableInfo* own = procedure.ownTable())
