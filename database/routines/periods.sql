@@ -457,12 +457,13 @@ begin
 end $$;
 
 -- Copies a module's log lines of a range of days into a new session, and returns its number. The log is the same
--- for every login that exists.
+-- for every login that exists. Only this routine writes a session's lines, so that they are what was logged.
 create function QW_InsertTempExceptionLog(p_date1 date, p_date2 date, p_login text, p_module text) returns integer
 language plpgsql as $$
 declare
     v_session integer := nextval('WorkSessions')::integer;
 begin
+    perform RequireCaller('QW_InsertTempExceptionLog', p_login);
     insert into QWTempExceptionLog (SessionID, Sys, EventDate, EventStatus, EventStr, Menu, Submenu)
     select v_session, Sys, EventDate, EventStatus, EventStr, Menu, Submenu
     from QWExceptionLog

@@ -54,6 +54,7 @@ declare
     v_target INSalesTarget;
 begin
     perform RequireCaller('IN_SalesTargetItemBatchInsert');
+    perform RequireEntity('IN_SalesTargetItemBatchInsert', (select EntityID from INSalesTarget where Sys = p_sys));
     call IN_HoldUnallocatedTarget(p_sys);
     if p_amount <= 0 then
         return 'No amount';
@@ -88,6 +89,7 @@ end $$;
 create function IN_CopySalesTarget(p_sys integer, p_month integer, p_calendar text) returns integer
 language sql as $$
     select RequireCaller('IN_CopySalesTarget');
+    select RequireEntity('IN_CopySalesTarget', (select EntityID from INSalesTarget where Sys = p_sys));
     with copied as (
         insert into INSalesTarget (EntityID, YearID, MonthID, CurrencyID, PriceID, TOP_ID, UseCalendar, CalendarID)
         select t.EntityID, t.YearID, p_month, t.CurrencyID, t.PriceID, t.TOP_ID, 1, c.CalendarID
@@ -175,6 +177,7 @@ declare
     v_total numeric;
 begin
     perform RequireCaller('IN_SalesTargetPercentage');
+    perform RequireEntity('IN_SalesTargetPercentage', (select EntityID from INSalesTarget where Sys = p_sys));
     call IN_HoldUnconfirmedTarget(p_sys);
     call IN_HoldUnallocatedTarget(p_sys);
     select coalesce(sum(TargetAmount), 0) into v_total from INSalesTargetItem where Sys = p_sys;
@@ -222,6 +225,7 @@ create procedure IN_UnallocateSalesTarget(p_sys integer)
 language plpgsql as $$
 begin
     perform RequireCaller('IN_UnallocateSalesTarget');
+    perform RequireEntity('IN_UnallocateSalesTarget', (select EntityID from INSalesTarget where Sys = p_sys));
     call IN_HoldUnconfirmedTarget(p_sys);
     delete from INSalesTargetCustomer where Sys = p_sys;
     delete from INSalesTargetByItemBySalesRepCustomer where Sys = p_sys;

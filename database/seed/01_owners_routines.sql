@@ -20,7 +20,8 @@ begin
                                    'guarddocumentperiod', 'guardlineperiod', 'forgetdocumentcosts',
                                    'forgetchangedlinecosts', 'forgetremovedlinecosts', 'forgetaddedlinecosts',
                                    'forgetstandardcosts', 'forgetitemcosts',
-                                   'in_droporphanedgifts', 'in_recalculateinprocess'])
+                                   'in_droporphanedgifts', 'in_recalculateinprocess',
+                                   'qw_inserttempexceptionlog'])
     loop
         execute format('alter routine %s security definer set search_path = dba, pg_temp', v_routine);
     end loop;

@@ -59,6 +59,7 @@ create table QWTempExceptionLog (
     EventStr       varchar(255) not null default '',
     Menu           varchar(25) not null default '',
     Submenu        varchar(25) not null default '',
+    LoginID        varchar(12) not null default upper(session_user), -- who asked for the session, and clears it
     primary key (SessionID, Sys)
 );
 

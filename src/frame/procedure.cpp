@@ -95,7 +95,7 @@ void Procedure::prints(Button& button, std::string reportNumber, std::string tit
 
 void Procedure::opens(Button& button, std::function<void()> procedure, std::function<bool()> condition)
 {
-    opened_.emplace_back(&button, procedure);
+    leadsTo(&button, procedure);
     handles(button, [this, procedure = std::move(procedure), condition = std::move(condition)] {
         if (!condition || condition())
             call(RequestNone, procedure);
@@ -103,8 +103,20 @@ void Procedure::opens(Button& button, std::function<void()> procedure, std::func
     });
 }
 
+void Procedure::starts(Button& button, std::function<void()> starter)
+{
+    leadsTo(&button, starter);
+    handles(button, std::move(starter));
+}
+
+void Procedure::leadsTo(const Guarded* by, std::function<void()> procedure, Request request)
+{
+    opened_.push_back({by, std::move(procedure), request});
+}
+
 Lookup& Procedure::lookup(Entry& entry, Field& key, std::function<void()> selector)
 {
+    leadsTo(&entry, selector, RequestSelect);
     Lookup& rule = *lookups_.emplace_back(std::make_unique<Lookup>(*this, entry, key, std::move(selector)));
     afterAccepted(entry, {&rule, &Lookup::check});
     return rule;
@@ -142,6 +154,7 @@ void Procedure::picks(Button& button, Entry& entry, Rule action)
 
 void Procedure::picks(Button& button, Entry& entry, Field& key, std::function<void()> selector, Unpicked unpicked)
 {
+    leadsTo(&button, selector, RequestSelect);
     picks(button, entry, [this, &entry, &key, selector = std::move(selector), unpicked] {
         key.set(shownValue(entry));
         return pickInto(entry, key, selector, unpicked);

@@ -73,6 +73,12 @@ public:
     /// Names the tables besides its own row that the window's rules write, so that the server lets those who hold the
     /// window's rights write them too (see survey.h).
     void writes(std::derived_from<TableInfo> auto const&... tables) { (alsoWrites_.push_back(&tables), ...); }
+    /// Names a company-wide setting that the window's rules store: its row of QWConfig, and no other.
+    template <class T>
+    void writes(const Setting<T>& setting)
+    {
+        settingsWritten_.emplace_back(setting.key);
+    }
     /// Names the routines that the window's rules call and that act as the database's owner: each runs only for a
     /// login that holds the rights of a window that calls it, and those of the button, if one is named.
     void calls(std::initializer_list<std::string> routines) { calls(nullptr, routines); }
@@ -86,6 +92,14 @@ public:
     /// Has a button call another procedure, with the selected rows in the buffers; then reads the lists again. A
     /// condition, if given, is asked first and may say why not.
     void opens(Button& button, std::function<void()> procedure, std::function<bool()> condition = {});
+    /// Has a button run code that starts another procedure on a thread of its own (through `start`), beside this
+    /// window.
+    void starts(Button& button, std::function<void()> starter);
+    /// Names a procedure that the window's own code opens, beyond what opens(), starts(), its lookups, picks and
+    /// lists name: what a chooser opens once it has ended, or a selector that a rule opens. So the server lets
+    /// whoever may get there through this window write what that procedure writes (see survey.h). A control, if
+    /// given, is the one that leads there, with the rights that guard it.
+    void leadsTo(const Guarded* by, std::function<void()> procedure, Request request = RequestNone);
 
     /// Has an entry name a row by `key`, the one key field of its table. When it is accepted that row is read; if
     /// there is none the selector opens, and without a pick the cursor stays.
@@ -130,7 +144,14 @@ private:
     std::vector<std::unique_ptr<Lookup>> lookups_;
     std::function<void()> reportClosing_;
     std::vector<const TableInfo*> alsoWrites_;
-    std::vector<std::pair<const Button*, std::function<void()>>> opened_;
+    std::vector<std::string> settingsWritten_;
+    /// What the window opens, by which control, and under which request.
+    struct Opened {
+        const Guarded* by;
+        std::function<void()> procedure;
+        Request request;
+    };
+    std::vector<Opened> opened_;
     std::vector<std::pair<const Button*, std::string>> calls_;
 };
 

@@ -1,6 +1,7 @@
 #include "frame/survey.h"
 
 #include "frame/procedure.h"
+#include "platform/classes/errors.h"
 #include "platform/db/database.h"
 #include "platform/values/text.h"
 #include "stkbas/catalogue.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <utility>
 
 namespace stkbas {
@@ -31,13 +33,51 @@ char operationOf(Request request)
 }
 
 /// Adds bits to those already needed of a key, or the key.
-void need(std::vector<std::pair<std::string, RightsMask>>& needs, const std::string& key, RightsMask bits)
+void need(Needs& needs, const std::string& key, RightsMask bits)
 {
     const auto found = std::ranges::find(needs, key, &std::pair<std::string, RightsMask>::first);
     if (found == needs.end())
         needs.emplace_back(key, bits);
     else
         found->second |= bits;
+}
+
+/// Whether the rights of `held` include all of `needs`.
+bool holdsAll(const Needs& held, const Needs& needs)
+{
+    return std::ranges::all_of(needs, [&](const auto& need) {
+        return std::ranges::any_of(held, [&](const auto& each) {
+            return each.first == need.first && (each.second & need.second) == need.second;
+        });
+    });
+}
+
+/// Whether whoever may go one way may also go the other: the first needs no more than the second, and writes as much.
+bool covers(const TableWrite& way, const TableWrite& other)
+{
+    return way.table == other.table && (way.operation == other.operation || way.operation == '*') &&
+           (way.row.empty() || way.row == other.row) && holdsAll(other.needs, way.needs);
+}
+
+/// Drops the ways that another one covers, as the server would let a login through by that one anyway. Of two that
+/// cover each other, the first stays.
+void dropCoveredWays(std::set<TableWrite>& writes)
+{
+    std::map<std::string, std::vector<const TableWrite*>> byTable;
+    for (const TableWrite& write : writes)
+        byTable[write.table].push_back(&write);
+    std::set<const TableWrite*> covered;
+    for (const auto& [table, ways] : byTable) {
+        for (const TableWrite* way : ways) {
+            if (covered.contains(way))
+                continue;
+            for (const TableWrite* other : ways) {
+                if (other != way && !covered.contains(other) && covers(*way, *other))
+                    covered.insert(other);
+            }
+        }
+    }
+    std::erase_if(writes, [&](const TableWrite& write) { return covered.contains(&write); });
 }
 
 } // namespace
@@ -81,8 +121,10 @@ void WriteSurveyor::take(Procedure& procedure)
 {
     Way here = ways_.back();
     here.route += (here.route.empty() ? "" : ">") + procedure.name();
-    if (procedure.rightsKey_)
+    if (procedure.rightsKey_) {
         need(here.needs, *procedure.rightsKey_, 1);
+        survey_.rightsKeys.insert(*procedure.rightsKey_);
+    }
     // A procedure that opens a form on the row that the user picks needs what the pick needed.
     for (const auto& [key, bits] : std::exchange(picked_, {}))
         need(here.needs, key, bits);
@@ -91,11 +133,12 @@ void WriteSurveyor::take(Procedure& procedure)
         procedure.close(ResponseCompleted);
     }
 
-    std::string seen = fmt::format("{} {}", procedure.name(), here.operation);
-    for (const auto& [key, bits] : here.needs)
-        seen += fmt::format(" {}:{}", key, bits);
-    if (!visited_.insert(seen).second)
+    // What lies beyond a window that was reached before with no more rights than now adds only ways that those
+    // cover.
+    std::vector<Needs>& before = visited_[fmt::format("{} {}", procedure.name(), here.operation)];
+    if (std::ranges::any_of(before, [&](const Needs& needs) { return holdsAll(here.needs, needs); }))
         return;
+    before.push_back(here.needs);
 
     std::vector<const TableInfo*> tables = procedure.alsoWrites_;
     if (const TableInfo* own = procedure.ownTable())
@@ -105,6 +148,9 @@ void WriteSurveyor::take(Procedure& procedure)
             survey_.writes.insert(
                 {lower(table->sqlName), table == procedure.ownTable() ? here.operation : '*', here.route, here.needs});
     }
+
+    for (const std::string& setting : procedure.settingsWritten_)
+        survey_.writes.insert({"qwconfig", '*', here.route, here.needs, setting});
 
     const auto onward = [&](const Guarded* control, char operation) {
         Way next = here;
@@ -125,12 +171,14 @@ void WriteSurveyor::take(Procedure& procedure)
                 visit(procedure.name(), list->form(), request, onward(button, operationOf(request)));
         }
     }
-    for (const auto& [button, opened] : procedure.opened_)
-        visit(procedure.name(), opened, RequestNone, onward(button, '*'));
+    for (const Procedure::Opened& opened : procedure.opened_)
+        visit(procedure.name(), opened.procedure, opened.request, onward(opened.by, '*'));
 }
 
 WriteSurvey surveyWrites()
 {
+    // A window that starts another on a thread of its own is followed there, as into one that it calls.
+    const StartsInPlace following;
     WriteSurveyor surveyor;
     surveying = &surveyor;
     for (const Export& entry : allExports()) {
@@ -149,6 +197,7 @@ WriteSurvey surveyWrites()
     }
     std::erase_if(surveyor.survey_.writes, [&](const TableWrite& write) { return reached.contains(write.table); });
     surveyor.survey_.writes.insert(fromMenus.begin(), fromMenus.end());
+    dropCoveredWays(surveyor.survey_.writes);
     surveying = nullptr;
     return std::move(surveyor.survey_);
 }
@@ -169,10 +218,10 @@ void installWindowWrites(const db::Target& owner)
         for (const TableWrite& write : survey.writes) {
             ++way;
             const auto store = [&](const std::string& key, RightsMask required) {
-                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required) "
-                                   "values ({}, {}, {}, {}, {}, {})",
+                connection.run(sql("insert into WindowWrites (Way, TableName, Operation, Route, RightsKey, Required, "
+                                   "RowKey) values ({}, {}, {}, {}, {}, {}, {})",
                                    way, write.table, std::string{write.operation}, write.route, key,
-                                   static_cast<std::int64_t>(required)));
+                                   static_cast<std::int64_t>(required), write.row));
             };
             if (write.needs.empty())
                 store("", 0);

@@ -5,6 +5,7 @@
 #include "stkbas/request.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +26,9 @@ class Procedure;
 
 /// One way to write a table, or to call a routine that writes as the owner. A route without any rights leaves it to
 /// everyone.
+/// For each rights key, the bits that a login must all hold.
+using Needs = std::vector<std::pair<std::string, RightsMask>>;
+
 struct TableWrite {
     /// A table, or a routine.
     std::string table;
@@ -32,14 +36,18 @@ struct TableWrite {
     char operation;
     /// The windows passed through, from the menu's, joined by ">".
     std::string route;
-    /// For each rights key on the way, the bits that the login must all hold.
-    std::vector<std::pair<std::string, RightsMask>> needs;
+    /// What the login must hold, of each rights key on the way.
+    Needs needs;
+    /// The one row that it writes, by the first column of the table's key; empty for any row.
+    std::string row;
 
     auto operator<=>(const TableWrite&) const = default;
 };
 
 struct WriteSurvey {
     std::set<TableWrite> writes;
+    /// Every rights key that a window asks for on the way.
+    std::set<std::string> rightsKeys;
     /// Procedures that could not be set up, with what went wrong.
     std::vector<std::string> failures;
 };
@@ -57,7 +65,7 @@ private:
     struct Way {
         char operation;
         std::string route;
-        std::vector<std::pair<std::string, RightsMask>> needs;
+        Needs needs;
     };
 
     void visit(const std::string& name, const std::function<void()>& procedure, Request request, Way way);
@@ -65,8 +73,9 @@ private:
 
     WriteSurvey survey_;
     std::vector<Way> ways_;
-    std::set<std::string> visited_;
-    std::vector<std::pair<std::string, RightsMask>> picked_;
+    /// For each window and way of writing, the rights with which it has been reached.
+    std::map<std::string, std::vector<Needs>> visited_;
+    Needs picked_;
 };
 
 } // namespace stkbas

@@ -124,7 +124,7 @@ private:
     {
         w.SCL.show(INI26->ValueMtd == "STD");
         balances_.rowNeededBy(w.SCL);
-        handles(w.SCL, [this] { start([item = itemID_.get()] { TSTDCOSTLIST(item); }); });
+        starts(w.SCL, [this] { start([item = itemID_.get()] { TSTDCOSTLIST(item); }); });
     }
 
     /// The totals also count the rows that the locator hides, and orders for locations that have no balance.

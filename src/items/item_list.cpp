@@ -108,7 +108,7 @@ private:
             TINSUBSTITUTE();
         });
         opens(w.EXT, TINITEMEXTFILES);
-        handles(w.BOM, [] { startBillOfMaterial(INI26->ItemID); });
+        starts(w.BOM, [] { startBillOfMaterial(INI26->ItemID); });
         opens(w.ROUTING, TROUTINGHDR);
         opens(w.COPYITEMBOM, PRECOPYITEMBOM);
         opens(w.ITEMSPEC, [] { TINITEMSPEC2(INI26->ItemID); });
@@ -119,7 +119,7 @@ private:
         opens(w.PH, TPURCHASEHISTORY);
         opens(w.SO, TOUTSTANDINGSO);
         opens(w.PO, TOUTSTANDINGPO);
-        handles(w.SCL1, [] { start([item = INI26->ItemID.get()] { TSTDCOSTLIST(item); }); });
+        starts(w.SCL1, [] { start([item = INI26->ItemID.get()] { TSTDCOSTLIST(item); }); });
     }
 
     void limitRows()

@@ -17,7 +17,7 @@ public:
                 {"UseGLItemAcc", disables(w.QWS_USEGLITEMACCOUNTS_)},
                 {"UseTaxTypeAcc", disables(w.USEQWTAXTYPEACC_)}});
         keepsTitle();
-        writes(QWC1);
+        writes(UseQWTaxTypeAcc_);
         primes([] { QWS->ID = SetUpRow; });
         onOpen([this] { w.useTaxTypeAccounts = UseQWTaxTypeAcc_(); });
         beforeWrite([this] { UseQWTaxTypeAcc_.store(w.useTaxTypeAccounts.value().as<int>()); });

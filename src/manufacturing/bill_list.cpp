@@ -35,7 +35,7 @@ void listBillOf(const std::string& parent)
                                              {"Factor", BOM->ScrapF},
                                              {"Display Seq", BOM->DisplaySeq}});
     list.always([&] { w.NEXTLEVEL.show(lines.selected(CMP->ItemType) == Value{ItemType::Manufactured}); });
-    list.handles(w.NEXTLEVEL, [] { startBillOfMaterial(BOM->ItemID); });
+    list.starts(w.NEXTLEVEL, [] { startBillOfMaterial(BOM->ItemID); });
     list.opens(w.COPYBOM, PRECOPYBOM);
 
     // The report takes the window's own item, which no other window can replace; one registered on GLO works too.

@@ -11,7 +11,8 @@ void IN_EXCEPTIONLOG()
     const db::BriefLockWaits monthEndWaitsForNobody;
     DialogProcedure<ExceptionLogDialog> dialog{"IN_ExceptionLog"};
     auto& w = dialog.window();
-    dialog.writes(QWE2); // the lines of its session, which it gathers and clears
+    dialog.calls({"QW_InsertTempExceptionLog"}); // which gathers the lines of its session, and it clears them
+    dialog.leadsTo(&w.OK, [] { BROWSEIN_QWEXCEPTIONLOG(0); });
     w.date1 = Date::today();
     w.date2 = Date::today();
     dialog.onOk(singlePass([&] {

@@ -34,10 +34,13 @@ public:
         calls({"INProcess_BOPAllocation", "GL_BatchUnPostJournal", "RP_BatchUnpost", "MF_BatchUnPostDC",
                "MF_BatchUnpostTransfer", RecalculationRoutine});
         onOk({this, &OverheadAllocation::allocate});
+        leadsTo(&w.OK, [this] { listNegativeOverheads(); });
         onOk({this, &OverheadAllocation::unpostAndRecalculate});
     }
 
 private:
+    void listNegativeOverheads() { TINSTDOVHNEGATIVERPT(GLO->CurrentPeriod.value().as<int>(), w.fromID, w.toID); }
+
     Level allocate()
     {
         showProgress("Allocating.....please wait!");
@@ -47,7 +50,7 @@ private:
                                  Icon::Exclamation)) {
             w.MESSAGEPROMPT.hide();
             display();
-            TINSTDOVHNEGATIVERPT(GLO->CurrentPeriod.value().as<int>(), w.fromID, w.toID);
+            listNegativeOverheads();
             return LevelStay;
         }
         created_ = db::scalar<int>("select INProcess_BOPAllocation({}, {})", rules, negative);

@@ -75,6 +75,8 @@ void projects::hasExtraFields(ProjectProcedure& form)
         form.onOpen([rule] { rule.show(); });
         form.onChange(field.ENTRY, [rule] { return rule.refuseUnlistedValue(); });
         form.picks(field.LOOKUP, field.ENTRY, [rule] { return rule.browse(); });
+        form.leadsTo(
+            &field.LOOKUP, [rule] { TINPROJEXTFLD(std::to_string(rule.number)); }, RequestSelect);
         form.checks({[rule] { return rule.requireValue(); }});
     }
 }
@@ -91,8 +93,10 @@ void projects::maintainValuesOfChosenField()
         }
         w.number = "1";
     });
+    const auto maintainValues = [&] { TINPROJEXTFLD(w.number); };
+    dialog.leadsTo(&w.OK, maintainValues);
     if (dialog.run() == ResponseCompleted)
-        TINPROJEXTFLD(w.number);
+        maintainValues();
 }
 
 void TINPROJEXTFLD(const std::string& number)

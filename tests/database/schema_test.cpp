@@ -147,22 +147,29 @@ TEST_F(Schema, AClerksOwnConnectionCannotWidenWhatTheClerkMayDo)
         "insert into Logins (LoginID, Level) values ('ACCOMPLICE', 3)",
     };
 
-    signOn("CLERK");
-    for (const char* grant : grants)
-        EXPECT_THAT([&] { db::connection().runScript(grant); },
-                    ThrowsMessage<db::Error>(HasSubstr("row-level security")));
-    for (const char* trick : {"call AddLogin('ACCOMPLICE', '', 3)", "set role admin", "truncate AccessRights",
-                              "alter table AccessRights disable row level security"})
-        EXPECT_THROW(db::connection().runScript(trick), db::Error) << trick;
-    // The rows that a change would need are hidden from it, so it finds nothing to do.
-    db::connection().runScript("update Logins set Level = 3; update AccessRights set Mask = 255;"
-                               "update LoginSites set SiteID = 'SBY'; update LoginEntities set EntityID = 'KARYA';"
-                               "delete from Logins; delete from AccessRights");
+    // Only the owner writes them, so that no one else can lock them: a supervisor grants through the rights editor.
+    for (const char* login : {"CLERK", "ADMIN"}) {
+        signOn(login);
+        for (const char* grant : grants)
+            EXPECT_THAT([&] { db::connection().runScript(grant); },
+                        ThrowsMessage<db::Error>(HasSubstr("permission denied")))
+                << login << ": " << grant;
+        for (const char* trick :
+             {"call AddLogin('ACCOMPLICE', '', 3)", "truncate AccessRights",
+              "alter table AccessRights disable row level security", "update Logins set Level = 3",
+              "update AccessRights set Mask = 255", "update LoginSites set SiteID = 'SBY'", "delete from Logins",
+              "lock table Logins in access exclusive mode", "select from AccessRights for share"})
+            EXPECT_THROW(db::connection().runScript(trick), db::Error) << login << ": " << trick;
+    }
     EXPECT_EQ(texts(everythingGranted), before);
 
+    signOn("CLERK");
+    EXPECT_THAT([&] { db::execute("call GrantRights('CLERK', 'TINLocation', 255, 255)"); },
+                ThrowsMessage<db::Error>(HasSubstr("Only a supervisor can grant rights.")));
+    EXPECT_EQ(texts(everythingGranted), before);
     signOn("ADMIN");
-    for (const char* grant : grants)
-        EXPECT_NO_THROW(db::connection().runScript(grant)) << grant;
+    db::execute("call GrantRights('CLERK', 'TINLocation', 255, 255)");
+    EXPECT_NE(texts(everythingGranted), before);
 }
 
 } // namespace

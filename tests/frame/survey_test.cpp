@@ -18,8 +18,15 @@ TEST_F(Survey, FollowsEachMenuThroughItsListsAndButtonsGatheringTheRightsOnTheWa
     const std::vector<TableWrite> expected{
         {"inunit", 'i', "TINUnit>fTINUnit", {{"TINUnit", 0b11}}},
         {"inunit", 'd', "TINUnit>fTINUnit", {{"TINUnit", 0b1001}}},
-        // The lines have rights of their own in the window of the sets.
-        {"inunitsetdtl", 'u', "TINUnitSet>fTINUnitSetDtl", {{"TINUnitSet", 0b1000001}}},
+        // The bills open on a thread of their own, beside the item list, and their forms are followed there.
+        {"inbom", 'i', "TINItem>TBOM>ftbom", {{"TINItem", 1U | 1U << 7U}, {"TBOM", 0b11}}},
+        // A chooser names the list that it opens once it has ended.
+        {"inprojectsextfld",
+         'u',
+         "ChooseProjExtFld>TINProjExtFld>fINProjExtFld",
+         {{"TINProjExtFld", 0b101}, {"fINProjExtFld", 1}}},
+        // The priorities store one setting, and that is all of QWConfig that they write.
+        {"qwconfig", '*', "CCPriority", {{"CCPriority", 1}}, "UseQWTaxTypeAcc_"},
         // A button of the item list leads to a list with rights of its own, and that to its form.
         {"initemextfiles",
          'i',
@@ -29,9 +36,14 @@ TEST_F(Survey, FollowsEachMenuThroughItsListsAndButtonsGatheringTheRightsOnTheWa
         {"initem", 'u', "TINItem>fTINItem", {{"TINItem", 0b101}, {"FTINItem", 1}}},
         // A window that has no rights leaves its table to everyone.
         {"inunitset", 'i', "TINUnitSet2>fTINUnit2", {}},
+        {"inunitsetdtl", '*', "Ftus", {}},
     };
     for (const TableWrite& write : expected)
         EXPECT_THAT(survey.writes, Contains(write)) << write.route;
+    // Whoever may go that way may go any other, as the lines' own rights in the window of the sets.
+    EXPECT_THAT(
+        survey.writes,
+        Not(Contains(TableWrite{"inunitsetdtl", 'u', "TINUnitSet>fTINUnitSetDtl", {{"TINUnitSet", 0b1000001}}})));
 }
 
 TEST_F(Survey, AFormThatOnlyTheOtherModulesCallDoesNotOpenATableThatAMenuLeadsTo)

@@ -177,8 +177,8 @@ TEST_F(ItemForms, TheSetUpNamesAndHidesTheClassifiers)
 
 TEST_F(ItemForms, ACodeThatIsUnknownOrOutsideTheEntitysRangeIsClearedSilently)
 {
-    db::execute("insert into QWConfig values ('ItmGrpT', 'E', {}, '120'), ('ItmExt2F', 'E', {}, '03')",
-                GLO->CurrentEntityID, GLO->CurrentEntityID);
+    otherUser().run(sql("insert into QWConfig values ('ItmGrpT', 'E', {}, '120'), ('ItmExt2F', 'E', {}, '03')",
+                        GLO->CurrentEntityID, GLO->CurrentEntityID));
     auto form = editUnused();
     const struct {
         const char *prompt, *typed, *left;

@@ -46,7 +46,7 @@ TEST_F(TaxInvoices, OnlyThePeriodsInvoicesThatTheLoginMaySeeAreListed)
     EXPECT_EQ(listed(), (Texts{Sent, Received}));
     GLO->SiteID1 = "SBY";
     EXPECT_EQ(listed(), Texts{Sent});
-    db::execute("delete from QWTrTypeUsers where TrType = 'TR-KS'");
+    otherUser().runScript("delete from QWTrTypeUsers where TrType = 'TR-KS'");
     auto list = open(T_INTAXREPORTS);
     EXPECT_TRUE(list.list().rows().empty());
     EXPECT_FALSE(list.enabled("Print Tax Invoice"));

@@ -35,23 +35,24 @@ protected:
     }
 
     /// Whether the server lets the clerk write a table in this way, or run a routine; tried on a row of the table's
-    /// own and undone. Nothing to try on is nothing to tell.
-    std::optional<bool> serverLets(const std::string& table, char operation)
+    /// own, or on the one row that the way writes, and undone. Nothing to try on is nothing to tell.
+    std::optional<bool> serverLets(const std::string& table, char operation, const std::string& row = {})
     {
         if (operation == 'x')
             return tried(sql("select RequireCaller({})", table), false);
         const Sql name = Sql::trusted(table);
-        if (!db::exists("select from {}", name))
+        const Sql onRow = row.empty() ? sql("true") : sql("{} = {}", firstColumn(table), row);
+        if (!db::exists("select from {} where {}", name, onRow))
             return std::nullopt;
-        const Sql first = sql("ctid = (select ctid from {} limit 1)", name);
+        const Sql first = sql("ctid = (select ctid from {} where {} limit 1)", name, onRow);
         switch (operation) {
-        case 'i': return tried(sql("insert into {} select * from {} limit 1", name, name), true);
+        case 'i': return tried(sql("insert into {} select * from {} where {} limit 1", name, name, onRow), true);
         case 'u':
             return tried(sql("update {} set {} = {} where {}", name, firstColumn(table), firstColumn(table), first),
                          true);
         case 'd': return tried(sql("delete from {} where {}", name, first), true);
         default: {
-            const auto lets = [&](char each) { return serverLets(table, each).value_or(false); };
+            const auto lets = [&](char each) { return serverLets(table, each, row).value_or(false); };
             return lets('i') && lets('u') && lets('d');
         }
         }
@@ -70,6 +71,13 @@ protected:
             lists += std::ranges::count(window.list(at).menu(), action);
         window.close();
         return lists;
+    }
+
+    /// Only this module's tables are held to its windows' rights; the others' stay as the suite has them.
+    bool heldToWindows(const TableWrite& write)
+    {
+        return write.operation == 'x' ||
+               db::exists("select from TableKeepers where TableName = {} and Keeper = 'inventory'", write.table);
     }
 
 private:
@@ -107,10 +115,10 @@ TEST_F(WindowRights, TheServerLetsTheClerkWriteExactlyWhereAWindowLetsHim)
 
     int tried = 0;
     for (const TableWrite& write : survey.writes) {
-        if (write.needs.empty())
+        if (write.needs.empty() || !heldToWindows(write))
             continue;
         holdOnly(write.needs);
-        const auto allowed = serverLets(write.table, write.operation);
+        const auto allowed = serverLets(write.table, write.operation, write.row);
         if (!allowed)
             continue;
         ++tried;
@@ -130,12 +138,13 @@ TEST_F(WindowRights, TheServerLetsTheClerkWriteExactlyWhereAWindowLetsHim)
                                                               (held.second & need.second) == need.second;
                                                    });
                                                }) &&
-                           (other->operation == write.operation || other->operation == '*');
+                           (other->operation == write.operation || other->operation == '*') &&
+                           (other->row.empty() || other->row == write.row);
                 });
                 if (anotherWay)
                     continue;
                 holdOnly(fewer);
-                EXPECT_EQ(serverLets(write.table, write.operation), false)
+                EXPECT_EQ(serverLets(write.table, write.operation, write.row), false)
                     << write.table << " " << write.operation << " by " << write.route << " without bit " << bit
                     << " of " << write.needs[at].first;
             }
@@ -153,7 +162,7 @@ TEST_F(WindowRights, AListOffersAnActionOnlyWithTheRightThatTheServerAsksFor)
         const auto parts = split(write.route, '>');
         const Export* first = parts.size() == 2 ? findExport(parts.front()) : nullptr;
         const auto action = actions.find(write.operation);
-        if (!first || !first->open || action == actions.end() || write.needs.size() != 1)
+        if (!first || !first->open || action == actions.end() || write.needs.size() != 1 || !heldToWindows(write))
             continue;
         const RightsMask mask = write.needs.front().second;
         holdOnly(write.needs);

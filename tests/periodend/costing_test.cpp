@@ -382,7 +382,8 @@ TEST_F(Costing, APostedDocumentNeverChangesItsCostUnderItsJournal)
 TEST_F(Costing, ARunLeavesTheStampsThatTheCloseLooksFor)
 {
     enter({{{Receipt, "AVG", 1, 1}}, "2026-02-01"});
-    db::execute("insert into INItemPeriodLog (ItemID, PeriodID, LastRollUp) values ('MADE', 2, localtimestamp)");
+    otherUser().runScript(
+        "insert into INItemPeriodLog (ItemID, PeriodID, LastRollUp) values ('MADE', 2, localtimestamp)");
     db::execute("select IN_Recalculate(2, '2026-02-28', '23:59:59', 0, 1, 1)");
     EXPECT_THAT(figures(sql(R"(select ItemID from INItemPeriodLog
                                where LastRecalcUseMF_ = 1 and LastRecalc > coalesce(LastRollUp, '-infinity')

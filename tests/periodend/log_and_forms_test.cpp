@@ -12,12 +12,13 @@ struct ExceptionLog : MonthEnd {};
 
 TEST_F(ExceptionLog, ShowsTheModulesLinesOfTheDaysAndLeavesOtherSessionsAlone)
 {
-    run(R"(insert into Logins (LoginID, Name) values ('O''HARA', 'Apostrophe');
+    run(R"(call AddLogin('O''HARA', 'Apostrophe', 1);
+           insert into AccessRights values ('O''HARA', 'BrowseIN_QWEXceptionLog', 255);
            insert into QWExceptionLog (EventDate, Module, EventStr) values
                ('2001-05-01 23:59', 'IN', 'before'), ('2001-05-02 00:00', 'IN', 'first'),
                ('2001-05-02 12:00', 'GL', 'ledger'), ('2001-05-03 23:59:59', 'IN', 'last'), ('2001-05-04', 'IN', 'after');
            insert into QWTempExceptionLog (SessionID, Sys, EventDate) values (-1, 1, '2001-05-02'))");
-    GLO->CurrentLogin = "O'HARA";
+    signOn("O'HARA");
     auto window = open(IN_EXCEPTIONLOG);
     EXPECT_EQ(window.text("To Date:"), Picture{"d6-"}.format(Date::today()));
     auto list = window.type("From Date:", "02-05-2001").type("To Date:", "03-05-2001").ok();

@@ -115,9 +115,10 @@ TEST_P(PostingAfterAChange, LeavesTheOtherDocumentsUnpostedUntilTheyAreRecalcula
     enter({{{Receipt, item, 10, 1000, "A", lots}}, "2026-01-05"});
     enter({{{Receipt, item, 10, 3000, "A", lots}}, "2026-01-10"});
     enter({{{Shipment, item, 10, 0, "A", lots}}, "2026-01-15"});
-    db::connection().runScript(before);
+    // As the owner: one of them is what only the recalculation writes.
+    otherUser().runScript(before);
     recalculate();
-    db::connection().runScript(change);
+    otherUser().runScript(change);
     post();
     EXPECT_THAT(posted(), Not(Contains("D3")));
     EXPECT_EQ(stockAccount(), db::scalar<Decimal>("select coalesce(sum(Cost1), 0) from vINMovement where Posted = 1"));
@@ -253,7 +254,7 @@ TEST_F(Posting, OnlyApprovedDocumentsOfTheRangeAndOfTheLoginsTypesArePosted)
     enter({{{Receipt, "AVG", 1, 10}}});
     for (const Sql& difference : outsiders)
         db::execute("update INTransHdr set {} where Sys = {}", difference, enter({{{Receipt, "AVG", 1, 10}}}));
-    db::execute("delete from QWTrTypeUsers where TrType = 'T2'");
+    otherUser().runScript("delete from QWTrTypeUsers where TrType = 'T2'");
     recalculate();
 
     const auto postInto = [](const char* batch) {

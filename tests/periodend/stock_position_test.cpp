@@ -49,7 +49,7 @@ TEST_F(StockPosition, OrdersAreOpenByWhatWasNotDeliveredUpToThePeriod)
                            "PO_OutStandingQty2({})",
                            scope, scope, scope, scope);
     EXPECT_THAT(figures(totals), ElementsAre("10 20 10 20"));
-    db::execute("delete from LoginEntities where EntityID = 'TWO'");
+    otherUser().runScript("delete from LoginEntities where EntityID = 'TWO'");
     EXPECT_THAT(figures(totals), ElementsAre("6 12 10 20"));
 }
 

@@ -65,5 +65,20 @@ TEST_F(ProjectMasters, EachExtraFieldKeepsItsOwnValuesAndBlockingTakesARight)
     EXPECT_EQ(open([] { TINPROJEXTFLD("11"); }).title(), "Project Extra Field");
 }
 
+// The rights of the list and its form are all that the menu's way to the values needs: nothing of the projects.
+TEST_F(ProjectMasters, TheValuesAreWrittenUnderTheRightsOfTheirOwnListAndForm)
+{
+    grant("CLERK", "TINProjExtFld", 0b1111);
+    grant("CLERK", "fINProjExtFld", 0b11);
+    signOn("CLERK");
+    auto list = open(findExport("TINPROJEXTFLD")->open).choose("Extra Field:", "1. Region").ok();
+    list.insert().type("ID:", "BALI2").type("Description:", "Bali Timur").check("Blocked").ok();
+    list.list().select("BALI2").change().type("Description:", "Bali Barat").ok();
+    EXPECT_EQ(otherUser().run(sql("select Description from INProjectsExtFld where ID = 'BALI2'")).text(0, 0),
+              "Bali Barat");
+    list.list().select("BALI2").remove();
+    EXPECT_FALSE(otherUser().run(sql("select from INProjectsExtFld where ID = 'BALI2'")).size());
+}
+
 } // namespace
 } // namespace stkbas

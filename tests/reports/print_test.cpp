@@ -57,11 +57,11 @@ protected:
 
 TEST_F(Printing, RegisteredParametersTakeTheirValuesByKind)
 {
-    db::execute("call QW_RegisterReport('1', 'units', 'Site S CurrentSite', 'Login S CurrentLogin', "
-                "'Period S CurrentPeriod', 'Entity S CurrentEntity', 'First S StartDate', 'Last S EndDate', "
-                "'Now S Today', 'Unknown S today', 'Unit E INU:UnitID & LOC:No', 'Due:Date E LOC:From + 30', "
-                "'Text U INU:UnitID + 1', {})",
-                fmt::format("Day:Date U {}", Date{2026, 8, 17}.dayNumber()));
+    otherUser().run(sql("call QW_RegisterReport('1', 'units', 'Site S CurrentSite', 'Login S CurrentLogin', "
+                        "'Period S CurrentPeriod', 'Entity S CurrentEntity', 'First S StartDate', 'Last S EndDate', "
+                        "'Now S Today', 'Unknown S today', 'Unit E INU:UnitID & LOC:No', 'Due:Date E LOC:From + 30', "
+                        "'Text U INU:UnitID + 1', {})",
+                        fmt::format("Day:Date U {}", Date{2026, 8, 17}.dayNumber())));
     GLO->CurrentPeriod = 2;
     INU->UnitID = "BOX";
     IntegerField number;

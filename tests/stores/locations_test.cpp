@@ -211,6 +211,8 @@ TEST_F(Locations, LinesLockTheIdAndStockLocksWhatItDependsOn)
 
 TEST_F(Locations, TheOlderFormKeepsItsLotLockButForASupervisor)
 {
+    if (!adminIsSupervisor())
+        GTEST_SKIP() << "only a supervisor may change it";
     auto form = edit("NJ-MAIN", FTINLOCATION2);
     EXPECT_TRUE(form.enabled("Use Lot"));
     EXPECT_FALSE(form.enabled("Location Type"));

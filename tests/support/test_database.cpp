@@ -58,6 +58,11 @@ void TestDatabase::configure(std::string_view key, const Value& value)
                        key, value.text()));
 }
 
+bool TestDatabase::adminIsSupervisor()
+{
+    return !TestProgram::signsOnAsRightsHolder();
+}
+
 void TestDatabase::grant(std::string_view login, std::string_view key, std::uint32_t mask)
 {
     otherUser_.run(sql("insert into AccessRights values ({}, {}, {}) "

@@ -23,6 +23,9 @@ public:
 
     /// Stores a global setting. One that the host copies into `GLO` gets there with the next signOn().
     void configure(std::string_view key, const Value& value);
+    /// Whether ADMIN is a supervisor, as in every pass but the one under a holder of every right
+    /// (TestProgram::signsOnAsRightsHolder), where what only a supervisor may do has nothing to tell.
+    static bool adminIsSupervisor();
     /// Sets the mask that a login holds for a rights key.
     void grant(std::string_view login, std::string_view key, std::uint32_t mask);
 

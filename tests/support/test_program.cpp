@@ -1,5 +1,7 @@
 #include "support/test_program.h"
 
+#include "frame/survey.h"
+#include "platform/db/database.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/qt/look.h"
 #include "stkbas/library.h"
@@ -52,6 +54,23 @@ void dropPlatformRemarks()
         });
 }
 
+/// For a pass of the window tests under a login that holds every right of every window, with its sites and entities,
+/// but is no supervisor: then ADMIN is such a login, and the server must let the windows do all that they let him.
+void makeAdminAHolderOfEveryRight(const db::Target& database)
+{
+    std::set<std::string> keys;
+    {
+        const db::ScopedUse reading{database};
+        keys = surveyWrites().rightsKeys;
+    }
+    db::Connection owner{database};
+    owner.run(sql("update Logins set Level = 1 where LoginID = 'ADMIN'"));
+    for (const std::string& key : keys)
+        owner.run(sql("insert into AccessRights values ('ADMIN', {}, {}) on conflict (LoginID, RightsKey) "
+                      "do update set Mask = excluded.Mask",
+                      key, std::int64_t{std::numeric_limits<RightsMask>::max()}));
+}
+
 void createTemplates(const host::PrivateServer& server)
 {
     db::Connection owner{server.target()};
@@ -65,6 +84,10 @@ void createTemplates(const host::PrivateServer& server)
     db::Connection{server.target("empty")}.runScript("call AddLogin('ADMIN', 'Administrator', 3)");
     db::Connection demo{server.target("demo")};
     db::loadDemoCompany(demo);
+    if (TestProgram::signsOnAsRightsHolder()) {
+        for (const char* database : {"empty", "demo"})
+            makeAdminAHolderOfEveryRight(server.target(database));
+    }
 }
 
 } // namespace
@@ -96,6 +119,11 @@ std::filesystem::path TestProgram::newFolder()
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;
+}
+
+bool TestProgram::signsOnAsRightsHolder()
+{
+    return qEnvironmentVariableIsSet("STKBAS_TEST_RIGHTS_HOLDER");
 }
 
 host::PrivateServer& TestProgram::server()

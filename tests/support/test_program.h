@@ -18,6 +18,9 @@ public:
     static std::filesystem::path newFolder();
     /// Started when first asked for, with the template databases "empty" and "demo".
     static host::PrivateServer& server();
+    /// Whether ADMIN, as whom the tests sign on, holds every right of every window without being a supervisor
+    /// (STKBAS_TEST_RIGHTS_HOLDER). That pass of the window tests finds what the server refuses a holder of rights.
+    static bool signsOnAsRightsHolder();
 
 private:
     std::filesystem::path folder_;

@@ -98,9 +98,8 @@ private:
             shown |= right.bit;
         db::transaction([&] {
             for (const auto& [login, mask] : edited_)
-                db::execute("insert into AccessRights values ({}, {}, {}) on conflict (LoginID, RightsKey) "
-                            "do update set Mask = AccessRights.Mask & {} | excluded.Mask",
-                            login, key_, mask, ~shown);
+                db::execute("call GrantRights({}, {}, {}, {})", login, key_, static_cast<std::int64_t>(mask),
+                            static_cast<std::int64_t>(shown));
         });
         close(ResponseCompleted);
     }

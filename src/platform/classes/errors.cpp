@@ -3,6 +3,8 @@
 #include "platform/runtime/message.h"
 #include "platform/tables/record.h"
 
+#include <utility>
+
 #include <QtDebug>
 
 namespace stkbas {
@@ -59,9 +61,26 @@ bool attempt(const std::function<void()>& work, const std::string& caption, cons
     return false;
 }
 
+namespace {
+
+bool startingInPlace = false;
+
+} // namespace
+
 int start(std::function<void()> procedure)
 {
+    if (startingInPlace) {
+        procedure();
+        return 0;
+    }
     return Thread::start([procedure = std::move(procedure)] { std::ignore = attempt(procedure); });
+}
+
+StartsInPlace::StartsInPlace() : before_{std::exchange(startingInPlace, true)} {}
+
+StartsInPlace::~StartsInPlace()
+{
+    startingInPlace = before_;
 }
 
 } // namespace stkbas

@@ -49,7 +49,18 @@ extern ERRORCLASS* ErrorsInUse;
 [[nodiscard]] bool attempt(const std::function<void()>& work, const std::string& caption = "File Error",
                            const RefusalStyle& style = {});
 
-/// Opens a procedure on a thread of its own, beside its caller, and returns the thread's number.
+/// Opens a procedure on a thread of its own, beside its caller, and returns the thread's number. While a StartsInPlace
+/// lives, it runs the procedure in place and returns 0 instead: a survey of what the windows do follows it there.
 int start(std::function<void()> procedure);
+
+class StartsInPlace {
+public:
+    StartsInPlace();
+    StartsInPlace(const StartsInPlace&) = delete;
+    ~StartsInPlace();
+
+private:
+    bool before_;
+};
 
 } // namespace stkbas
