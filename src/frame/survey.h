@@ -14,11 +14,13 @@
 /// Which window writes which table, read out of the procedures themselves: the server lets a login write a table only
 /// under the rights of a window that writes it, so this must never be kept by hand.
 ///
-/// Every exported procedure is set up as if it were opened, and whatever it hands rows to (the form of a list, the
-/// windows its buttons open) after it; none opens a window. A form writes its own row, and any window writes the
-/// tables that its writes() names and runs the routines that its calls() names. A pick is taken to succeed, so that
-/// what opens on the picked row is surveyed too, with the selector's rights. What a login must hold to get there is
-/// gathered on the way: Access of each window that has rights, and the rights that guard the buttons pressed.
+/// Every exported procedure is set up as if it were opened, and whatever it hands rows to after it: the form of a list,
+/// the windows that its buttons open or start on threads of their own, the selectors of its lookups and picks, and
+/// what its own code opens (Procedure::leadsTo); none opens a window. A form writes its own row, and any window writes
+/// the tables and settings that its writes() names and runs the routines that its calls() names. A pick is taken to
+/// succeed, so that what opens on the picked row is surveyed too, with the selector's rights. What a login must hold
+/// to get there is gathered on the way: Access of each window that has rights, and the rights that guard the buttons
+/// pressed. A way that another one covers, needing no more, is left out.
 namespace stkbas {
 
 class Guarded;
