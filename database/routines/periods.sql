@@ -267,6 +267,19 @@ create trigger guard_period
 before insert or delete or update of SiteID, EntityID, PeriodID, TrType, TrDate, TrTime, Rate1, Rate2, Void_
 on INTransHdr for each row execute function GuardDocumentPeriod();
 
+-- A period's inventory status is this module's, though the period is the suite's: only the close, the reopening and
+-- the transfer, which act as the owner, and a supervisor change it. The other modules keep their own statuses.
+create function GuardInventoryStatus() returns trigger
+language plpgsql as $$
+begin
+    raise exception 'The inventory status of period % is changed only by closing or reopening the period.',
+        old.PeriodID using errcode = 'SK001';
+end $$;
+
+create trigger guard_inventory_status before update of IN_Status on QWPeriod for each row
+when (old.IN_Status is distinct from new.IN_Status and not has_schema_privilege('dba', 'create') and not IsSupervisor())
+execute function GuardInventoryStatus();
+
 create trigger guard_posted
 before delete or update of SiteID, EntityID, PeriodID, TrType, TransCode, TrDate, TrTime, Rate1, Rate2, Approved,
                            Posted, Void_

@@ -35,7 +35,7 @@ select 'inventory', unnest(array[
     'initembalance', 'inlot', 'infifobalance', 'instdcost', 'instdrevaluation', 'initemperiodlog', 'costingruns',
     'introublerecalc', 'tempitem', 'tempitemtrail',
     -- audit lines and the work rows of the month end
-    'qwexceptionlog', 'qwtempexceptionlog', 'qw_tempposttrno'])
+    'qwtempexceptionlog', 'qw_tempposttrno'])
 union all
 select 'supervisor', unnest(array[
     'logins', 'accessrights', 'loginsites', 'loginentities', 'qwtrtypeusers', 'glbatchusers', 'gljournaltypeusers',
@@ -45,6 +45,8 @@ select 'suite', unnest(array[
     -- the company, its calendar and its kinds of document
     'qwcountry', 'qwcurrency', 'qwsite', 'qwentity', 'qwyear', 'qwperiod', 'qwxrperiod', 'qwtopid', 'qwtrtype',
     'qwform', 'qwheader1', 'qwapprovalset', 'qwforwarder',
+    -- the exception log, which the suite's routines write as well as this module's windows
+    'qwexceptionlog',
     -- the ledger and cash
     'glcfgroup2', 'glcashflow', 'glcoa', 'glcostcenternames', 'glcostcenter', 'glbatch', 'gljournaltype', 'gltrhdr',
     'gltrdtl', 'cacashaccounts', 'caprojectfintrans',

@@ -90,5 +90,27 @@ TEST_F(PeerClerk, FindsRowSecurityOnlyOnTheTablesOfThisModuleAndOfTheSupervisor)
                 IsEmpty());
 }
 
+// The periods are the suite's, but whether one is closed for stock is this module's close and reopening to change.
+TEST_F(PeerClerk, ChangesHisOwnModulesStatusOfAPeriodButNotTheInventorys)
+{
+    const auto statuses = [&]() -> std::string {
+        return std::string{
+            dewi.run(sql("select string_agg(IN_Status::text, ' ' order by PeriodID) from QWPeriod")).text(0, 0)};
+    };
+    const std::string before = statuses();
+    EXPECT_EQ(wrote(sql("update QWPeriod set GL_Status = 1 - GL_Status where PeriodID = 3")), 1);
+    for (const char* status : {"update QWPeriod set IN_Status = 0 where PeriodID = 2",
+                               "update QWPeriod set IN_Status = 1, GL_Status = 0 where PeriodID = 3"}) {
+        try {
+            wrote(Sql::trusted(status));
+            ADD_FAILURE() << status << " was written";
+        } catch (const db::Error& refusal) {
+            EXPECT_TRUE(refusal.isRefusal()) << status;
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("changed only by closing or reopening")) << status;
+        }
+    }
+    EXPECT_EQ(statuses(), before);
+}
+
 } // namespace
 } // namespace stkbas
