@@ -42,7 +42,7 @@ struct InquiryTest : WindowTest {
         signOn("CLERK");
     }
 
-    static void reopenFebruary() { db::execute("update QWPeriod set IN_Status = 0 where PeriodID = 2"); }
+    void reopenFebruary() { otherUser().runScript("update QWPeriod set IN_Status = 0 where PeriodID = 2"); }
     /// Unposts documents through the unposting routine, which alone may.
     void unpost(const char* documents)
     {
