@@ -31,7 +31,6 @@ public:
         });
         onChange(w.BOM_ROUID, {this, &BillLineForm::followRouting});
         onChange(w.BOM_OPERNO, [this] { return operationFits() ? LevelOk : clearAndStay(w.BOM_OPERNO); });
-        picks(w.CALLLOOKUP, w.BOM_ITEMID, {this, &BillLineForm::pickComponent});
         picks(w.CALLLOOKUP_3, w.BOM_ROUID, {this, &BillLineForm::pickRouting});
         picks(w.CALLLOOKUP_OPERATION, w.BOM_OPERNO, [this] {
             fetchOperation(shownValue(w.BOM_OPERNO));
@@ -108,16 +107,6 @@ private:
 
     bool operationFits() const { return !usesRoutings_ || fetchOperation(Value{BOM->OperNo.value()}); }
 
-    /// Only a component that was picked is accepted again: a selector that was left keeps the line's unit.
-    Level pickComponent()
-    {
-        CMP->ItemID.set(shownValue(w.BOM_ITEMID));
-        if (pick(SELECTBOMITEMID))
-            return change(w.BOM_ITEMID, CMP->ItemID.value());
-        component_.fetch(); // the selector has left another row in the buffer
-        return stayOn(w.BOM_ITEMID);
-    }
-
     Level pickRouting()
     {
         MFR1->Sys = findRouting(BOM->ParentID, shownValue(w.BOM_ROUID));
@@ -167,7 +156,8 @@ private:
                       "Warning", Icon::Question);
     }
 
-    Lookup& component_ = lookup(w.BOM_ITEMID, CMP->ItemID, SELECTBOMITEMID);
+    /// Only a component that was picked is accepted again: a selector that was left keeps the line's unit.
+    Lookup& component_ = lookup(w.BOM_ITEMID, w.CALLLOOKUP, CMP->ItemID, SELECTBOMITEMID).onlyPicked();
     TextField componentUnitSet_{5};
     bool usesRoutings_ = false;
 };
